@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package the project needs to build, run and test.
+# Runs as root or through sudo; a second run with everything present is quick
+# and prints nothing but its one summary line.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt 6: widgets, printing, sound, and the offscreen platform for tests
+  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins
+  libqt6multimedia6 qt6-image-formats-plugins
+  # the face our letters ask for resolves to Liberation Sans Bold
+  fonts-liberation fontconfig
+  # end-to-end test services: X server and input, screenshots, audio, printing
+  xvfb xdotool x11-utils imagemagick
+  pulseaudio pulseaudio-utils sox
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  faketime
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: all ${#PACKAGES[@]} packages present"
+  exit 0
+fi
+
+SUDO=()
+if [[ $(id -u) -ne 0 ]]; then
+  SUDO=(sudo)
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "install-deps: done"
