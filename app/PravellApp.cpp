@@ -1,0 +1,60 @@
+#include "PravellApp.h"
+
+#include "CDocTemplate.h"
+#include "CFrameWnd.h"
+#include "MainFrame.h"
+#include "PravellDoc.h"
+#include "PravellView.h"
+
+namespace {
+constexpr UINT IDR_MAINFRAME = 128;
+}
+
+BEGIN_MESSAGE_MAP(CPravellApp)
+ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+END_MESSAGE_MAP()
+
+CPravellApp::CPravellApp(const PravellProgram& program)
+    : m_program(program)
+{
+}
+
+CSingleDocTemplate* CPravell4App::MakeDocTemplate()
+{
+    return new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CPravell4Doc), RUNTIME_CLASS(CMainFrame),
+                                  RUNTIME_CLASS(CPravell4View));
+}
+
+CSingleDocTemplate* CPravell6App::MakeDocTemplate()
+{
+    return new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CPravell6Doc), RUNTIME_CLASS(CMainFrame),
+                                  RUNTIME_CLASS(CPravell6View));
+}
+
+BOOL CPravellApp::InitInstance()
+{
+    Enable3dControlsStatic();
+    LoadStdProfileSettings(0);  // no recent-file list
+
+    // The six-line program lets the framework show the frame maximized and
+    // paints from the message loop; the four-line one shows and paints below.
+    if (!m_program.paintInInitInstance)
+        m_nCmdShow = SW_SHOWMAXIMIZED;
+
+    AddDocTemplate(MakeDocTemplate());
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+
+    if (m_program.paintInInitInstance)
+    {
+        // The frame must have its final size before the first paint: the
+        // board's layout is taken from the client area then.
+        m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
+        m_pMainWnd->UpdateWindow();
+    }
+    return TRUE;
+}

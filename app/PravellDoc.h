@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CDocument.h"
+
+// The document holds no game: it carries the title the caption shows.
+class CPravellDoc : public CDocument
+{
+public:
+    void Serialize(CArchive& ar) override;
+};
+
+class CPravell4Doc : public CPravellDoc
+{
+    DECLARE_DYNCREATE(CPravell4Doc)
+};
+
+class CPravell6Doc : public CPravellDoc
+{
+    DECLARE_DYNCREATE(CPravell6Doc)
+};

@@ -1,0 +1,44 @@
+#include "AfxTesting.h"
+#include "CFrameWnd.h"
+#include "CWinApp.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+void AfxShowAllViewDrawing();
+
+namespace {
+AfxMessageBoxHook g_hook;
+}
+
+void AfxSetMessageBoxHook(AfxMessageBoxHook hook)
+{
+    g_hook = std::move(hook);
+}
+
+int AfxMessageBox(const char* text, UINT, UINT)
+{
+    const CString caption = AfxGetAppName();
+    // Whatever the views have drawn so far is put on the screen first, so a
+    // box raised in the middle of a paint stands over the board, not a blank.
+    AfxShowAllViewDrawing();
+    if (g_hook)
+        return g_hook(CString(text), caption);
+    if (!QApplication::instance())
+        return IDOK;
+
+    QWidget* parent = nullptr;
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
+        parent = app->m_pMainWnd->Widget();
+    QMessageBox box(parent);
+    box.setWindowTitle(QString::fromLocal8Bit(caption.GetString()));
+    box.setText(QString::fromLocal8Bit(text ? text : ""));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
+}

@@ -1,0 +1,82 @@
+#include "AfxTesting.h"
+
+#include "CView.h"
+#include "DeviceSurface.h"
+#include "ViewWidget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+void AfxTestInitialize()
+{
+    if (QApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "pravell-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+void AfxTestPumpMessages()
+{
+    // Zero-time timers (queued paints and commands) may queue more; a few
+    // rounds settle everything a test can cause.
+    for (int round = 0; round < 10; ++round)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void AfxTestSetSurfaceDepth(int depth)
+{
+    CView::SetSurfaceDepthOverride(depth);
+}
+
+void AfxTestShowView(CView* view, int width, int height)
+{
+    if (!view->Widget())
+        view->CreateWindowFor(nullptr, nullptr);
+    view->Widget()->resize(width, height);
+    view->Widget()->show();
+    view->OnInitialUpdate();
+}
+
+void AfxTestKeepShownCopy(bool keep)
+{
+    ViewWidget::SetKeepShownCopy(keep);
+}
+
+unsigned AfxTestShownPixel(CView* view, int x, int y)
+{
+    auto* widget = dynamic_cast<ViewWidget*>(view->Widget());
+    if (!widget || !view->Surface())
+        return 0xFFFFFFFF;
+    const QImage& shown = widget->ShownCopy();
+    const int ratio = view->Surface()->Ratio();
+    if (x < 0 || y < 0 || x * ratio >= shown.width() || y * ratio >= shown.height())
+        return 0xFFFFFFFF;
+    const QRgb c = shown.pixel(x * ratio, y * ratio);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y)
+{
+    QWidget* widget = view->Widget();
+    if (!widget)
+        return;
+    const QPointF local(x + 0.5, y + 0.5);
+    const QPointF global = widget->mapToGlobal(local);
+    QEvent::Type type = QEvent::MouseButtonPress;
+    Qt::MouseButtons buttons = Qt::LeftButton;
+    if (kind == AfxTestMouse::Release)
+    {
+        type = QEvent::MouseButtonRelease;
+        buttons = Qt::NoButton;
+    }
+    else if (kind == AfxTestMouse::DoubleClick)
+        type = QEvent::MouseButtonDblClick;
+    QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Seams for tests and benchmarks. The real implementations stay the default;
+// nothing here is reachable from a program's command line or environment.
+
+#include "CString.h"
+
+#include <functional>
+
+class CView;
+
+// Records message boxes instead of showing them; the hook's result is the
+// box's answer. An empty hook restores real boxes.
+using AfxMessageBoxHook = std::function<int(const CString& text, const CString& caption)>;
+void AfxSetMessageBoxHook(AfxMessageBoxHook hook);
+
+// Starts Qt on its offscreen platform for tests, once per process.
+void AfxTestInitialize();
+// Runs every queued event, paints included, until none is left.
+void AfxTestPumpMessages();
+// The depth of new view surfaces: 32, 16 or 8; 0 follows the screen.
+void AfxTestSetSurfaceDepth(int depth);
+// Gives a view a window of its own with the given client size, and shows it.
+void AfxTestShowView(CView* view, int width, int height);
+// Keeps a copy of what each view's window has really put on the screen.
+void AfxTestKeepShownCopy(bool keep);
+// The colour the screen shows at a client point of the view (0xFFFFFFFF when unknown).
+unsigned AfxTestShownPixel(CView* view, int x, int y);
+
+// Sends real Qt mouse events to a view's window, as a user's mouse would.
+enum class AfxTestMouse
+{
+    Press,
+    Release,
+    DoubleClick
+};
+void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y);

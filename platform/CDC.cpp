@@ -1,0 +1,306 @@
+#include "CDC.h"
+
+#include "DeviceSurface.h"
+#include "FontMapper.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+QColor ToQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+}  // namespace
+
+// One QPainter on the context's surface for the length of one operation:
+// several contexts may draw on one surface, but only one painter may be active.
+struct CDC::Painting
+{
+    explicit Painting(const CDC& dc)
+        : surface(*dc.m_pSurface)
+        , painter(&surface.Image())
+    {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+    }
+
+    QPen Pen(const CPen& pen) const
+    {
+        QPen qpen(ToQColor(surface.Colors().Nearest(pen.Color())));
+        qpen.setWidth(pen.Width());
+        qpen.setCapStyle(Qt::RoundCap);
+        qpen.setJoinStyle(Qt::RoundJoin);
+        return qpen;
+    }
+    QBrush Brush(const CBrush& brush) const
+    {
+        return QBrush(ToQColor(surface.Colors().Nearest(brush.Color())));
+    }
+    void Dirty(const QRectF& area, int penWidth)
+    {
+        const int margin = penWidth / 2 + 2;
+        surface.MarkDirty(area.toAlignedRect().adjusted(-margin, -margin, margin, margin));
+    }
+
+    DeviceSurface& surface;
+    QPainter painter;
+};
+
+CDC::CDC()
+    : m_defaultPen(PS_SOLID, 1, RGB(0, 0, 0))
+    , m_defaultBrush(RGB(255, 255, 255))
+    , m_pPen(&m_defaultPen)
+    , m_pBrush(&m_defaultBrush)
+{
+}
+
+CDC::~CDC() = default;
+
+void CDC::Attach(DeviceSurface* surface, int logPixels, bool printing)
+{
+    m_pSurface = surface;
+    m_nLogPixels = logPixels;
+    m_bPrinting = printing;
+}
+
+int CDC::GetDepth() const
+{
+    return m_pSurface ? m_pSurface->Colors().Depth() : 32;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    CPen* old = m_pPen;
+    if (pen)
+        m_pPen = pen;
+    return old;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    CBrush* old = m_pBrush;
+    if (brush)
+        m_pBrush = brush;
+    return old;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    CFont* old = m_pFont;
+    m_pFont = font;
+    return old;
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const CPoint old = m_position;
+    m_position = CPoint(x, y);
+    return old;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    const CPoint from = m_position;
+    m_position = CPoint(x, y);
+    if (!m_pSurface)
+        return FALSE;
+    if (m_pPen->Width() <= 1)
+    {
+        // A one-pixel line walks the pixels from its start up to, but not
+        // including, its end point, so that joined lines do not paint their
+        // shared point twice.
+        const COLORREF color = m_pSurface->Colors().Nearest(m_pPen->Color());
+        int x0 = from.x, y0 = from.y;
+        const int dx = std::abs(x - x0), dy = -std::abs(y - y0);
+        const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
+        int err = dx + dy;
+        while (!(x0 == x && y0 == y))
+        {
+            m_pSurface->SetPixel(x0, y0, color);
+            const int e2 = 2 * err;
+            if (e2 >= dy)
+            {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx)
+            {
+                err += dx;
+                y0 += sy;
+            }
+        }
+    }
+    else
+    {
+        Painting p(*this);
+        p.painter.setPen(p.Pen(*m_pPen));
+        p.painter.drawLine(from.x, from.y, x, y);
+        p.Dirty(QRectF(QPointF(from.x, from.y), QPointF(x, y)).normalized(), m_pPen->Width());
+    }
+    OnDrawn();
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    if (!m_pSurface)
+        return FALSE;
+    {
+        Painting p(*this);
+        // The box's right and bottom edges are exclusive: its outline runs
+        // through the last pixel inside it.
+        const QRect box(QPoint(left, top), QPoint(right - 2, bottom - 2));
+        p.painter.fillRect(box, p.Brush(*m_pBrush));
+        if (m_pPen->Width() <= 1)
+        {
+            p.painter.setPen(p.Pen(*m_pPen));
+            p.painter.drawRect(box);
+        }
+        else
+        {
+            QPainterPath path;
+            path.addRect(QRectF(left, top, right - left - 1, bottom - top - 1));
+            p.painter.strokePath(path, p.Pen(*m_pPen));
+        }
+        p.Dirty(QRectF(left, top, right - left, bottom - top), m_pPen->Width());
+    }
+    OnDrawn();
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    if (!m_pSurface)
+        return FALSE;
+    {
+        Painting p(*this);
+        QPainterPath path;
+        path.addEllipse(QRectF(left, top, right - left, bottom - top));
+        p.painter.fillPath(path, p.Brush(*m_pBrush));
+        p.painter.strokePath(path, p.Pen(*m_pPen));
+        p.Dirty(path.boundingRect(), m_pPen->Width());
+    }
+    OnDrawn();
+    return TRUE;
+}
+
+BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    if (!m_pSurface)
+        return FALSE;
+    const QRectF box(left, top, right - left, bottom - top);
+    if (box.width() <= 0 || box.height() <= 0)
+        return FALSE;
+    const QPointF centre = box.center();
+    // Angles in the screen's sense: counter-clockwise as the player sees it,
+    // so y is flipped. On an ellipse the ray's angle becomes the parametric angle.
+    auto angleOf = [&](int x, int y) {
+        const double dx = (x - centre.x()) / (box.width() / 2);
+        const double dy = (centre.y() - y) / (box.height() / 2);
+        return std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    };
+    const double start = angleOf(xStart, yStart);
+    double sweep = angleOf(xEnd, yEnd) - start;
+    while (sweep <= 0)
+        sweep += 360.0;
+    {
+        Painting p(*this);
+        QPainterPath path;
+        path.arcMoveTo(box, start);
+        path.arcTo(box, start, sweep);
+        p.painter.strokePath(path, p.Pen(*m_pPen));
+        p.Dirty(path.boundingRect(), m_pPen->Width());
+    }
+    OnDrawn();
+    return TRUE;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color)
+{
+    if (!m_pSurface)
+        return CLR_INVALID;
+    m_pSurface->SetPixel(x, y, color);
+    OnDrawn();
+    return m_pSurface->Colors().Nearest(color);
+}
+
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    return m_pSurface ? m_pSurface->GetPixel(x, y) : CLR_INVALID;
+}
+
+COLORREF CDC::GetNearestColor(COLORREF color) const
+{
+    return m_pSurface ? m_pSurface->Colors().Nearest(color) : (color & 0x00FFFFFF);
+}
+
+BOOL CDC::FloodFill(int x, int y, COLORREF border)
+{
+    if (!m_pSurface)
+        return FALSE;
+    const bool filled = m_pSurface->FloodFill(x, y, border, m_pBrush->Color());
+    if (filled)
+        OnDrawn();
+    return filled ? TRUE : FALSE;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    const COLORREF old = m_textColor;
+    m_textColor = color;
+    return old;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    const int old = m_nBkMode;
+    m_nBkMode = mode;
+    return old;
+}
+
+BOOL CDC::TextOut(int x, int y, const char* text, int length)
+{
+    if (!m_pSurface || !text || length <= 0)
+        return FALSE;
+    const QString string = QString::fromLocal8Bit(text, length);
+    const QFont font = FontMapper::Realise(m_pFont ? &m_pFont->GetLogFont() : nullptr, m_nLogPixels);
+    {
+        Painting p(*this);
+        p.painter.setFont(font);
+        const QFontMetricsF metrics(font, &m_pSurface->Image());
+        const QRectF cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
+        if (m_nBkMode == OPAQUE)
+            p.painter.fillRect(cell, Qt::white);
+        p.painter.setPen(ToQColor(m_pSurface->Colors().Nearest(m_textColor)));
+        p.painter.drawText(QPointF(x, y + metrics.ascent()), string);
+        p.Dirty(cell, 4);
+    }
+    OnDrawn();
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(const char* text, int length) const
+{
+    const QFont font = FontMapper::Realise(m_pFont ? &m_pFont->GetLogFont() : nullptr, m_nLogPixels);
+    const QFontMetricsF metrics(font);
+    const QString string = QString::fromLocal8Bit(text ? text : "", text ? std::max(length, 0) : 0);
+    return CSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(string))),
+                 static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())));
+}
+
+CSurfaceDC::CSurfaceDC(int width, int height, int depth, int logPixels, bool printing, int ratio)
+{
+    Attach(new DeviceSurface(width, height, depth, ratio), logPixels, printing);
+}
+
+CSurfaceDC::~CSurfaceDC()
+{
+    delete Surface();
+}

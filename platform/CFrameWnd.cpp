@@ -1,0 +1,111 @@
+#include "CFrameWnd.h"
+
+#include "CDocument.h"
+#include "CView.h"
+#include "CWinApp.h"
+#include "FrameWidget.h"
+#include "Resources.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd()
+{
+    // The view's widget lives inside the frame's; the view goes first.
+    delete m_pViewActive;
+    m_pViewActive = nullptr;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource)
+{
+    CREATESTRUCT cs{};
+    cs.style = WS_OVERLAPPEDWINDOW_FRAME;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    m_dwStyle = cs.style | FWS_PREFIXTITLE;
+
+    CString docString;
+    AfxLoadString(nIDResource, docString);
+    const std::string& text = docString.Str();
+    m_strTitle = CString(text.substr(0, text.find('\n')));
+
+    auto* widget = new FrameWidget(this);
+    SetWidget(widget);
+    widget->BuildMenu(nIDResource);
+    widget->BuildAccelerators(nIDResource);
+    OnUpdateFrameTitle();
+    return TRUE;
+}
+
+void CFrameWnd::SetActiveView(CView* view)
+{
+    m_pViewActive = view;
+    if (auto* widget = static_cast<FrameWidget*>(m_pWidget); widget && view && view->Widget())
+        widget->setCentralWidget(view->Widget());
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const
+{
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::OnUpdateFrameTitle()
+{
+    CString caption = m_strTitle;
+    CDocument* doc = GetActiveDocument();
+    if ((m_dwStyle & FWS_ADDTOTITLE) && doc)
+        caption = doc->GetTitle() + " - " + m_strTitle;
+    SetWindowText(caption);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, BOOL perform)
+{
+    if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, perform))
+        return TRUE;
+    if (CDocument* doc = GetActiveDocument(); doc && doc->OnCmdMsg(nID, perform))
+        return TRUE;
+    if (CCmdTarget::OnCmdMsg(nID, perform))
+        return TRUE;
+    if (CWinApp* app = AfxGetApp(); app && app->OnCmdMsg(nID, perform))
+        return TRUE;
+    return FALSE;
+}
+
+void CFrameWnd::OnClose()
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->CloseMainWindow();
+}
+
+void CFrameWnd::UpdateWindow()
+{
+    if (m_pViewActive)
+        m_pViewActive->UpdateWindow();
+}
+
+std::vector<CFrameWnd::MenuItemState> CFrameWnd::DescribeMenu()
+{
+    std::vector<MenuItemState> items;
+    auto* widget = static_cast<FrameWidget*>(m_pWidget);
+    if (!widget)
+        return items;
+    for (QAction* top : widget->menuBar()->actions())
+    {
+        items.push_back({CString(top->text().toStdString()), 0, top->isEnabled(), false});
+        if (QMenu* menu = top->menu())
+        {
+            widget->RefreshEnabled(menu);
+            for (QAction* action : menu->actions())
+                items.push_back({CString(action->text().toStdString()), action->data().toUInt(), action->isEnabled(),
+                                 action->isSeparator()});
+        }
+    }
+    return items;
+}

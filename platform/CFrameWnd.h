@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CWnd.h"
+
+#include <vector>
+
+class CView;
+class CDocument;
+class FrameWidget;
+
+// The main window: a caption, a menu bar and accelerators from one resource
+// id, and the view as its client.
+class CFrameWnd : public CWnd
+{
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // Creates the window from resource nIDResource: menu, accelerators, icon
+    // and the window title (the first field of the document string).
+    BOOL LoadFrame(UINT nIDResource);
+    // Makes the view the frame's client and the target of its commands.
+    void SetActiveView(CView* view);
+    CView* GetActiveView() const { return m_pViewActive; }
+    CDocument* GetActiveDocument() const;
+
+    // "<document title> - <window title>" with the add-to-title style.
+    virtual void OnUpdateFrameTitle();
+    const CString& GetTitle() const { return m_strTitle; }
+    DWORD GetStyle() const { return m_dwStyle; }
+
+    // Routes a command: the view, its document, this frame, the application.
+    BOOL OnCmdMsg(UINT nID, BOOL perform) override;
+    BOOL RouteCommand(UINT nID) { return OnCmdMsg(nID, TRUE); }
+    BOOL HasCommandHandler(UINT nID) { return OnCmdMsg(nID, FALSE); }
+
+    // A close request: the frame goes without a question.
+    virtual void OnClose();
+    void UpdateWindow() override;
+
+    // The menu as built, for tests: (text, command, enabled) in menu order.
+    struct MenuItemState
+    {
+        CString text;
+        UINT command;
+        bool enabled;
+        bool separator;
+    };
+    std::vector<MenuItemState> DescribeMenu();
+
+private:
+    CView* m_pViewActive = nullptr;
+    CString m_strTitle;
+};

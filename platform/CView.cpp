@@ -1,0 +1,183 @@
+#include "CView.h"
+
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "DeviceSurface.h"
+#include "ViewWidget.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+int g_depthOverride = 0;
+
+// Every live view, so that a message box can first show what each has drawn.
+std::set<CView*>& LiveViews()
+{
+    static std::set<CView*> views;
+    return views;
+}
+
+int ScreenDepth(const QWidget* widget)
+{
+    const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    return screen && screen->depth() <= 16 ? (screen->depth() <= 8 ? 8 : 16) : 32;
+}
+
+}  // namespace
+
+void AfxShowAllViewDrawing()
+{
+    for (CView* view : LiveViews())
+        view->ShowDrawing();
+}
+
+void CView::SetSurfaceDepthOverride(int depth)
+{
+    g_depthOverride = depth;
+}
+
+CView::CView()
+{
+    LiveViews().insert(this);
+}
+
+CView::~CView()
+{
+    LiveViews().erase(this);
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+    // The widget goes with the CWnd base; the surface it shows goes first.
+    delete m_pWidget;
+    m_pWidget = nullptr;
+}
+
+void CView::CreateWindowFor(CFrameWnd* frame, CDocument* document)
+{
+    m_pFrame = frame;
+    m_pDocument = document;
+    if (document)
+        document->AddView(this);
+    CREATESTRUCT cs{};
+    PreCreateWindow(cs);
+    SetWidget(new ViewWidget(this));
+}
+
+DeviceSurface* CView::Surface() const
+{
+    return m_pSurface.get();
+}
+
+void CView::OnWidgetResized()
+{
+    const int width = m_pWidget->width(), height = m_pWidget->height();
+    const int ratio = std::max(1, static_cast<int>(std::ceil(m_pWidget->devicePixelRatioF())));
+    const int depth = g_depthOverride ? g_depthOverride : ScreenDepth(m_pWidget);
+    if (!m_pSurface || m_pSurface->Ratio() != ratio || m_pSurface->Colors().Depth() != depth)
+        m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio);
+    else if (m_pSurface->Width() != width || m_pSurface->Height() != height)
+        m_pSurface->Resize(width, height);
+    else
+        return;
+    Invalidate();
+}
+
+void CView::Invalidate(BOOL)
+{
+    m_bPaintPending = true;
+    SchedulePaint();
+}
+
+void CView::SchedulePaint()
+{
+    if (m_bPaintQueued || !m_pWidget)
+        return;
+    m_bPaintQueued = true;
+    QTimer::singleShot(0, m_pWidget, [this] {
+        m_bPaintQueued = false;
+        RunPendingPaint();
+    });
+}
+
+void CView::UpdateWindow()
+{
+    RunPendingPaint();
+}
+
+void CView::RunPendingPaint()
+{
+    // A paint never runs inside another one: a request made meanwhile waits
+    // for this paint to end and is then served once.
+    if (!m_bPaintPending || m_bPainting || !m_pWidget || !m_pWidget->isVisible())
+        return;
+    if (!m_pSurface)
+        OnWidgetResized();
+    m_bPaintPending = false;
+    m_bPainting = true;
+    m_pSurface->Clear(RGB(255, 255, 255));
+    {
+        CPaintDC dc(this);
+        OnDraw(&dc);
+    }
+    m_bPainting = false;
+    ShowDrawing();
+    if (m_bPaintPending)
+        SchedulePaint();
+}
+
+void CView::ShowDrawing()
+{
+    if (!m_pSurface || !m_pWidget || !m_pWidget->isVisible())
+        return;
+    const QRect dirty = m_pSurface->TakeDirty();
+    if (!dirty.isEmpty())
+        m_pWidget->repaint(dirty);
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr);
+}
+
+void CView::OnUpdate(CView*)
+{
+    Invalidate();
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*)
+{
+    return FALSE;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnPrint(CDC*, CPrintInfo*) {}
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo*)
+{
+    return FALSE;
+}
+
+CPaintDC::CPaintDC(CWnd* wnd)
+{
+    Attach(wnd ? wnd->Surface() : nullptr, 96, false);
+}
+
+CClientDC::CClientDC(CWnd* wnd)
+    : m_pWnd(wnd)
+{
+    Attach(wnd ? wnd->Surface() : nullptr, 96, false);
+}
+
+CClientDC::~CClientDC()
+{
+    // Drawing outside a paint shows at once; during a paint it shows with the paint.
+    if (m_pWnd)
+        m_pWnd->ShowDrawing();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CDC.h"
+#include "CWnd.h"
+
+#include <memory>
+
+class CDocument;
+class CPrintInfo;
+class ViewWidget;
+
+// The client window of a frame, showing its document.
+//
+// A view owns a retained surface: every context of the view draws into it and
+// reads from it, and the screen only shows it. A paint runs OnDraw on the
+// surface (erased to the window colour first) outside Qt's own paint handling;
+// paint requests that arrive during a paint are merged into one later paint.
+class CView : public CWnd
+{
+public:
+    CView();
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    CFrameWnd* GetParentFrame() const override { return m_pFrame; }
+
+    virtual void OnDraw(CDC* pDC) = 0;
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* sender);
+
+    // Printing: the framework calls these from its print and preview commands.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+    void Invalidate(BOOL erase = TRUE) override;
+    void UpdateWindow() override;
+
+    DeviceSurface* Surface() const override;
+    void ShowDrawing() override;
+
+    // Platform side: builds the window as the frame's client, or on its own.
+    void CreateWindowFor(CFrameWnd* frame, CDocument* document);
+    bool IsPainting() const { return m_bPainting; }
+
+    // The depth new view surfaces take: 0 follows the screen; 32, 16 or 8 on demand.
+    static void SetSurfaceDepthOverride(int depth);
+
+private:
+    friend class ViewWidget;
+    void SchedulePaint();
+    void RunPendingPaint();
+    void OnWidgetResized();
+
+    CDocument* m_pDocument = nullptr;
+    CFrameWnd* m_pFrame = nullptr;
+    std::unique_ptr<DeviceSurface> m_pSurface;
+    bool m_bPaintPending = false;
+    bool m_bPaintQueued = false;
+    bool m_bPainting = false;
+};

@@ -1,0 +1,226 @@
+#include "CWinApp.h"
+
+#include "CDocTemplate.h"
+#include "CFrameWnd.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <regex>
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+// A switch is a slash or dash followed by letters only ("/p", "-pt"); anything
+// else, "/home/me/notes" included, is a file name.
+bool IsSwitch(const std::string& arg, std::string& name)
+{
+    static const std::regex pattern("^[/-]([A-Za-z]+)$");
+    std::smatch match;
+    if (!std::regex_match(arg, match, pattern))
+        return false;
+    name = match[1].str();
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return true;
+}
+
+}  // namespace
+
+void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args)
+{
+    bool print = false, printTo = false;
+    std::vector<std::string> names;
+    for (const std::string& arg : args)
+    {
+        std::string name;
+        if (IsSwitch(arg, name))
+        {
+            if (name == "p")
+                print = true;
+            else if (name == "pt")
+                printTo = true;
+            continue;  // other switches mean nothing to these programs
+        }
+        names.push_back(arg);
+    }
+    if (!names.empty())
+    {
+        m_strFileName = names[0];
+        m_nShellCommand = FileOpen;
+        if (print)
+            m_nShellCommand = FilePrint;
+        if (printTo && names.size() > 1)
+        {
+            m_nShellCommand = FilePrintTo;
+            m_strPrinterName = names[1];
+        }
+    }
+}
+
+CWinApp::CWinApp()
+{
+    g_app = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_app;
+}
+
+const char* AfxGetAppName()
+{
+    return g_app ? g_app->m_pszAppName.GetString() : "";
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    SaveStdProfileSettings();
+    return 0;
+}
+
+int CWinApp::Run()
+{
+    if (!m_pMainWnd)
+        return ExitInstance();
+    QApplication::exec();
+    return ExitInstance();
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* tmpl)
+{
+    m_pTemplate.reset(tmpl);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info)
+{
+    info.ParseArguments(m_args);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
+{
+    if (!m_pTemplate)
+        return FALSE;
+    switch (info.m_nShellCommand)
+    {
+    case CCommandLineInfo::FileNew:
+        return m_pTemplate->OpenDocumentFile(nullptr) ? TRUE : FALSE;
+    case CCommandLineInfo::FileOpen:
+        return m_pTemplate->OpenDocumentFile(info.m_strFileName) ? TRUE : FALSE;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+    case CCommandLineInfo::FileNothing:
+        return FALSE;
+    }
+    return FALSE;
+}
+
+CString CWinApp::GetProfilePath() const
+{
+    // The framework's private profile, named after the program, in the
+    // user's configuration folder.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    const QString program = QString::fromLocal8Bit(m_pszAppName.GetString()).toLower();
+    return CString((base + QStringLiteral("/pravell/") + program + QStringLiteral(".ini")).toLocal8Bit().toStdString());
+}
+
+int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue)
+{
+    QSettings settings(QString::fromLocal8Bit(GetProfilePath().GetString()), QSettings::IniFormat);
+    bool ok = false;
+    const int value =
+        settings.value(QStringLiteral("%1/%2").arg(QString::fromLatin1(section), QString::fromLatin1(entry))).toInt(&ok);
+    return ok && settings.status() == QSettings::NoError ? value : defaultValue;
+}
+
+BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
+{
+    QSettings settings(QString::fromLocal8Bit(GetProfilePath().GetString()), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("%1/%2").arg(QString::fromLatin1(section), QString::fromLatin1(entry)), value);
+    settings.sync();
+    return settings.status() == QSettings::NoError ? TRUE : FALSE;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT)
+{
+    const int pages = GetProfileInt("Settings", "PreviewPages", 0);
+    m_nNumPreviewPages = pages == 1 || pages == 2 ? pages : 0;
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_bPreviewPagesChanged && m_nNumPreviewPages != 0)
+        WriteProfileInt("Settings", "PreviewPages", m_nNumPreviewPages);
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_pTemplate)
+        m_pTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen() {}
+
+void CWinApp::OnFilePrintSetup() {}
+
+void CWinApp::OnAppExit()
+{
+    // As a close request to the main window: queued, so the menu that sent
+    // the command has closed first.
+    if (m_pMainWnd)
+        m_pMainWnd->OnClose();
+    else
+        QCoreApplication::quit();
+}
+
+void CWinApp::CloseMainWindow()
+{
+    if (m_pTemplate)
+        m_pTemplate->CloseAll();
+    m_pMainWnd = nullptr;
+    QCoreApplication::quit();
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    QApplication qapp(argc, argv);
+    // Ctrl+Q and friends come from our accelerator table only.
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (int i = 1; i < argc; ++i)
+        app->m_args.emplace_back(argv[i]);
+    AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszAppName);
+    QApplication::setApplicationName(QString::fromLocal8Bit(app->m_pszAppName.GetString()).toLower());
+
+    if (!app->InitInstance())
+    {
+        if (CSingleDocTemplate* tmpl = app->GetDocTemplate())
+            tmpl->CloseAll();
+        app->ExitInstance();
+        return 1;
+    }
+    const int status = app->Run();
+    if (CSingleDocTemplate* tmpl = app->GetDocTemplate())
+        tmpl->CloseAll();
+    return status;
+}

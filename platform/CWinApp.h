@@ -1,0 +1,88 @@
+#pragma once
+
+#include "CObject.h"
+#include "CString.h"
+
+#include <memory>
+#include <vector>
+
+class CFrameWnd;
+class CSingleDocTemplate;
+
+// The command line as the framework reads it: no argument is a new document;
+// a file name opens that file; /p FILE prints it and ends; /pt FILE PRINTER
+// prints it on the named printer. Unknown switches are ignored.
+class CCommandLineInfo
+{
+public:
+    enum ShellCommand
+    {
+        FileNew,
+        FileOpen,
+        FilePrint,
+        FilePrintTo,
+        FileNothing
+    };
+    ShellCommand m_nShellCommand = FileNew;
+    CString m_strFileName;
+    CString m_strPrinterName;
+
+    void ParseArguments(const std::vector<std::string>& args);
+};
+
+// The application: one global object, whose InitInstance the framework calls
+// before it runs the message loop and whose ExitInstance it calls after.
+class CWinApp : public CCmdTarget
+{
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    virtual int Run();
+
+    void AddDocTemplate(CSingleDocTemplate* tmpl);
+    CSingleDocTemplate* GetDocTemplate() const { return m_pTemplate.get(); }
+    void ParseCommandLine(CCommandLineInfo& info);
+    BOOL ProcessShellCommand(CCommandLineInfo& info);
+
+    void Enable3dControlsStatic() {}
+    // Reads the framework's own settings; nMaxMRU 0 means no recent-file list.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    int GetProfileInt(const char* section, const char* entry, int defaultValue);
+    BOOL WriteProfileInt(const char* section, const char* entry, int value);
+    CString GetProfilePath() const;
+
+    // Framework command handlers.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+
+    // Ends the program: the main frame, its view and document go, then the loop.
+    void CloseMainWindow();
+
+    CString m_pszAppName;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    CFrameWnd* m_pMainWnd = nullptr;
+    // The print preview's page count, kept in the profile (0: never chosen).
+    int m_nNumPreviewPages = 0;
+    bool m_bPreviewPagesChanged = false;
+    std::vector<std::string> m_args;
+
+private:
+    std::unique_ptr<CSingleDocTemplate> m_pTemplate;
+};
+
+CWinApp* AfxGetApp();
+// The application's title, string 57344.
+const char* AfxGetAppName();
+
+// The framework's entry: sets up Qt, runs InitInstance, the loop and
+// ExitInstance, and returns the program's exit status.
+int AfxWinMain(int argc, char** argv);
+
+// Shows text in a modal box with one OK button, captioned with the application title.
+int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);

@@ -1,0 +1,83 @@
+#include "CWnd.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd()
+{
+    delete m_pWidget;
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&)
+{
+    return TRUE;
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (!m_pWidget)
+        return FALSE;
+    const bool wasVisible = m_pWidget->isVisible();
+    switch (nCmdShow)
+    {
+    case SW_HIDE:
+        m_pWidget->hide();
+        break;
+    case SW_SHOWMAXIMIZED:
+        if (m_pWidget->isWindow())
+        {
+            // Without a window manager nobody honours "maximized", so the
+            // window takes the screen's available area itself; with one, the
+            // manager's maximize follows and the view is laid out again.
+            QScreen* screen = m_pWidget->screen() ? m_pWidget->screen() : QGuiApplication::primaryScreen();
+            if (screen)
+                m_pWidget->setGeometry(screen->availableGeometry());
+            m_pWidget->showMaximized();
+        }
+        else
+            m_pWidget->show();
+        break;
+    default:
+        if (m_pWidget->isWindow() && (m_dwStyle & WS_MAXIMIZE))
+            return ShowWindow(SW_SHOWMAXIMIZED);
+        m_pWidget->show();
+        break;
+    }
+    return wasVisible ? TRUE : FALSE;
+}
+
+void CWnd::UpdateWindow() {}
+
+void CWnd::Invalidate(BOOL)
+{
+    if (m_pWidget)
+        m_pWidget->update();
+}
+
+void CWnd::GetClientRect(LPRECT rect) const
+{
+    if (!rect)
+        return;
+    rect->left = 0;
+    rect->top = 0;
+    rect->right = m_pWidget ? m_pWidget->width() : 0;
+    rect->bottom = m_pWidget ? m_pWidget->height() : 0;
+}
+
+void CWnd::SetWindowText(const char* text)
+{
+    if (m_pWidget)
+        m_pWidget->setWindowTitle(QString::fromLocal8Bit(text ? text : ""));
+}
+
+CString CWnd::GetWindowText() const
+{
+    return m_pWidget ? CString(m_pWidget->windowTitle().toLocal8Bit().toStdString()) : CString();
+}
+
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnLButtonUp(UINT, CPoint) {}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {}

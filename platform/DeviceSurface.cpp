@@ -1,0 +1,137 @@
+#include "DeviceSurface.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QRgb ToQRgb(COLORREF c)
+{
+    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+COLORREF FromQRgb(QRgb c)
+{
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+}  // namespace
+
+DeviceSurface::DeviceSurface(int width, int height, int depth, int ratio)
+    : m_width(std::max(width, 0))
+    , m_height(std::max(height, 0))
+    , m_ratio(std::clamp(ratio, 1, 8))
+    , m_colors(depth)
+{
+    Resize(m_width, m_height);
+}
+
+void DeviceSurface::Resize(int width, int height)
+{
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_image = QImage(std::max(m_width * m_ratio, 1), std::max(m_height * m_ratio, 1), QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_ratio);
+    Clear(RGB(255, 255, 255));
+    m_dirty = QRect(0, 0, m_width, m_height);
+}
+
+void DeviceSurface::Clear(COLORREF color)
+{
+    m_image.fill(ToQRgb(m_colors.Nearest(color)));
+    MarkDirty(QRect(0, 0, m_width, m_height));
+}
+
+COLORREF DeviceSurface::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return CLR_INVALID;
+    return FromQRgb(m_image.pixel(x * m_ratio, y * m_ratio));
+}
+
+void DeviceSurface::SetPixel(int x, int y, COLORREF color)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    const QRgb value = ToQRgb(m_colors.Nearest(color));
+    for (int dy = 0; dy < m_ratio; ++dy)
+    {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(y * m_ratio + dy));
+        std::fill(line + x * m_ratio, line + (x + 1) * m_ratio, value);
+    }
+    MarkDirty(QRect(x, y, 1, 1));
+}
+
+bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return false;
+    const int w = m_image.width(), h = m_image.height();
+    const QRgb stop = ToQRgb(m_colors.Nearest(border)) & 0x00FFFFFF;
+    const QRgb paint = ToQRgb(m_colors.Nearest(fill));
+    auto at = [this](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(m_image.scanLine(py))[px]; };
+
+    const int sx = x * m_ratio, sy = y * m_ratio;
+    if ((at(sx, sy) & 0x00FFFFFF) == stop)
+        return false;
+
+    // Scanline fill. A separate "done" map keeps the fill finite when the
+    // paint colour is already present inside the region.
+    std::vector<bool> done(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), false);
+    auto open = [&](int px, int py) {
+        return !done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)] &&
+               (at(px, py) & 0x00FFFFFF) != stop;
+    };
+    std::vector<std::pair<int, int>> stack{{sx, sy}};
+    int minX = sx, maxX = sx, minY = sy, maxY = sy;
+    while (!stack.empty())
+    {
+        auto [px, py] = stack.back();
+        stack.pop_back();
+        if (!open(px, py))
+            continue;
+        int left = px, right = px;
+        while (left > 0 && open(left - 1, py))
+            --left;
+        while (right < w - 1 && open(right + 1, py))
+            ++right;
+        for (int i = left; i <= right; ++i)
+        {
+            at(i, py) = paint;
+            done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(i)] = true;
+        }
+        minX = std::min(minX, left);
+        maxX = std::max(maxX, right);
+        minY = std::min(minY, py);
+        maxY = std::max(maxY, py);
+        for (int ny : {py - 1, py + 1})
+        {
+            if (ny < 0 || ny >= h)
+                continue;
+            // One seed per run of open pixels on the neighbouring row.
+            bool inRun = false;
+            for (int i = left; i <= right; ++i)
+            {
+                const bool o = open(i, ny);
+                if (o && !inRun)
+                    stack.emplace_back(i, ny);
+                inRun = o;
+            }
+        }
+    }
+    MarkDirty(QRect(minX / m_ratio, minY / m_ratio, maxX / m_ratio - minX / m_ratio + 1,
+                    maxY / m_ratio - minY / m_ratio + 1));
+    return true;
+}
+
+void DeviceSurface::MarkDirty(const QRect& logical)
+{
+    m_dirty = m_dirty.united(logical.intersected(QRect(0, 0, m_width, m_height)));
+}
+
+QRect DeviceSurface::TakeDirty()
+{
+    const QRect dirty = m_dirty;
+    m_dirty = QRect();
+    return dirty;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// Private to the platform layer: includes Qt.
+
+#include "AfxDefs.h"
+#include "ColorDevice.h"
+
+#include <QImage>
+#include <QRect>
+
+// A retained device: the pixels a view (or a printed page) shows, held as the
+// display would hold them. Every colour written has first been mapped through
+// the device's colour mapping, so reading a pixel back returns exactly the
+// nearest colour of what was drawn there, and a flood fill compares against
+// colours as the device shows them.
+//
+// The game works in logical pixels. The surface may hold several device pixels
+// per logical pixel (ratio > 1): a logical pixel is then a ratio x ratio block.
+class DeviceSurface
+{
+public:
+    DeviceSurface(int width, int height, int depth, int ratio = 1);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    int Ratio() const { return m_ratio; }
+    const ColorDevice& Colors() const { return m_colors; }
+
+    // Device pixels, always 32-bit RGB; only device colours are ever stored.
+    QImage& Image() { return m_image; }
+    const QImage& Image() const { return m_image; }
+
+    // A new size loses the content, as a resized window does.
+    void Resize(int width, int height);
+    void Clear(COLORREF color);
+
+    COLORREF GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, COLORREF color);
+    // Fills the 4-connected region around (x, y) bounded by pixels of the
+    // border colour; false when the seed is outside or on the border.
+    bool FloodFill(int x, int y, COLORREF border, COLORREF fill);
+
+    // The logical area drawn since the last call, so a window can show just that.
+    void MarkDirty(const QRect& logical);
+    QRect TakeDirty();
+
+private:
+    int m_width;
+    int m_height;
+    int m_ratio;
+    ColorDevice m_colors;
+    QImage m_image;
+    QRect m_dirty;
+};

@@ -1,0 +1,135 @@
+#include "FrameWidget.h"
+
+#include "CFrameWnd.h"
+#include "Resources.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+int QtKey(UINT key)
+{
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return static_cast<int>(key);
+    switch (key)
+    {
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_INSERT: return Qt::Key_Insert;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_F6: return Qt::Key_F6;
+    case VK_NEXT: return Qt::Key_PageDown;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+FrameWidget::FrameWidget(CFrameWnd* frame)
+    : m_pFrame(frame)
+{
+    // A title bar that holds the caption and nothing else: no window menu, no
+    // close, minimize or maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void FrameWidget::BuildMenu(unsigned menuId)
+{
+    const AfxMenuResource* menu = AfxFindMenu(menuId);
+    if (!menu)
+        return;
+    QMenu* current = nullptr;
+    for (std::size_t i = 0; i < menu->count; ++i)
+    {
+        const AfxMenuEntry& entry = menu->entries[i];
+        switch (entry.kind)
+        {
+        case AfxMenuEntry::Popup:
+            current = menuBar()->addMenu(QString::fromLatin1(entry.text));
+            current->setSeparatorsCollapsible(false);  // the File menu opens with a separator
+            connect(current, &QMenu::aboutToShow, this, [this, m = current] { RefreshEnabled(m); });
+            break;
+        case AfxMenuEntry::Item:
+            if (current)
+            {
+                // "\t" separates the item's text from its key, which Qt shows
+                // on the right; the key itself belongs to the accelerator table.
+                QAction* action = current->addAction(QString::fromLatin1(entry.text));
+                action->setData(entry.command);
+                const UINT command = entry.command;
+                // Queued: the menu closes before the command opens a dialog or ends the program.
+                connect(action, &QAction::triggered, this, [this, command] { PostCommand(command); });
+            }
+            break;
+        case AfxMenuEntry::Separator:
+            if (current)
+                current->addSeparator();
+            break;
+        case AfxMenuEntry::End:
+            current = nullptr;
+            break;
+        }
+    }
+}
+
+void FrameWidget::BuildAccelerators(unsigned accelId)
+{
+    const AfxAccelResource* table = AfxFindAccelerators(accelId);
+    if (!table)
+        return;
+    for (std::size_t i = 0; i < table->count; ++i)
+    {
+        const AfxAccelEntry& entry = table->entries[i];
+        const int key = QtKey(entry.key);
+        if (!key)
+            continue;
+        Qt::KeyboardModifiers modifiers;
+        if (entry.modifiers & FCONTROL)
+            modifiers |= Qt::ControlModifier;
+        if (entry.modifiers & FSHIFT)
+            modifiers |= Qt::ShiftModifier;
+        if (entry.modifiers & FALT)
+            modifiers |= Qt::AltModifier;
+        auto* shortcut = new QShortcut(QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key))), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const UINT command = entry.command;
+        connect(shortcut, &QShortcut::activated, this, [this, command] { PostCommand(command); });
+    }
+}
+
+void FrameWidget::RefreshEnabled(QMenu* menu)
+{
+    // An item is enabled exactly when its command has a handler somewhere on the route.
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator() && !action->menu())
+            action->setEnabled(m_pFrame->HasCommandHandler(action->data().toUInt()) != FALSE);
+}
+
+void FrameWidget::PostCommand(unsigned command)
+{
+    // Commands run from the event loop, never inside the menu or shortcut that
+    // sent them: a command may destroy this very window.
+    QTimer::singleShot(0, qApp, [guard = QPointer<FrameWidget>(this), frame = m_pFrame, command] {
+        if (guard)
+            frame->RouteCommand(command);
+    });
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event)
+{
+    // The frame is torn down outside this event, once Qt has finished with it.
+    event->ignore();
+    QTimer::singleShot(0, qApp, [guard = QPointer<FrameWidget>(this), frame = m_pFrame] {
+        if (guard)
+            frame->OnClose();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// Private to the platform layer: includes Qt.
+
+#include <QMainWindow>
+
+class CFrameWnd;
+class QMenu;
+
+// The Qt window behind a frame. Close requests go to the frame, which ends the
+// program without a question; menus ask the frame which commands are handled.
+class FrameWidget : public QMainWindow
+{
+public:
+    explicit FrameWidget(CFrameWnd* frame);
+    void BuildMenu(unsigned menuId);
+    void BuildAccelerators(unsigned accelId);
+    void RefreshEnabled(QMenu* menu);
+    void PostCommand(unsigned command);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CFrameWnd* m_pFrame;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "AfxDefs.h"
+#include "CString.h"
+
+// Pens, brushes and fonts are descriptions that a device context realises when
+// it draws; creating one cannot fail except for a font with no usable face.
+class CGdiObject
+{
+public:
+    virtual ~CGdiObject() = default;
+    bool IsCreated() const { return m_bCreated; }
+    // Releases the object; a selected copy stays usable in the context that holds it.
+    BOOL DeleteObject()
+    {
+        const bool was = m_bCreated;
+        m_bCreated = false;
+        return was ? TRUE : FALSE;
+    }
+
+protected:
+    bool m_bCreated = false;
+};
+
+class CPen : public CGdiObject
+{
+public:
+    CPen() = default;
+    CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+    BOOL CreatePen(int style, int width, COLORREF color)
+    {
+        m_nStyle = style;
+        m_nWidth = width < 1 ? 1 : width;
+        m_color = color;
+        m_bCreated = true;
+        return TRUE;
+    }
+    int Width() const { return m_nWidth; }
+    COLORREF Color() const { return m_color; }
+
+private:
+    int m_nStyle = PS_SOLID;
+    int m_nWidth = 1;
+    COLORREF m_color = RGB(0, 0, 0);
+};
+
+class CBrush : public CGdiObject
+{
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
+    BOOL CreateSolidBrush(COLORREF color)
+    {
+        m_color = color;
+        m_bCreated = true;
+        return TRUE;
+    }
+    COLORREF Color() const { return m_color; }
+
+private:
+    COLORREF m_color = RGB(255, 255, 255);
+};
+
+// A font request. The face name may carry a style after the family, as
+// "Arial Bold" does; the height is the character cell's height in pixels.
+struct LOGFONT
+{
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = 400;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    CString lfFaceName;
+};
+
+class CFont : public CGdiObject
+{
+public:
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                    BYTE quality, BYTE pitchAndFamily, const char* faceName);
+    BOOL CreateFontIndirect(const LOGFONT& lf);
+    const LOGFONT& GetLogFont() const { return m_logFont; }
+
+private:
+    LOGFONT m_logFont;
+};

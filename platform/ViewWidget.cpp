@@ -1,0 +1,105 @@
+#include "ViewWidget.h"
+
+#include "CView.h"
+#include "DeviceSurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+bool g_keepShownCopy = false;
+
+UINT KeyFlags(const QMouseEvent* event)
+{
+    UINT flags = 0;
+    if (event->buttons() & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (event->buttons() & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+CPoint ClientPoint(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return CPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+}
+
+}  // namespace
+
+ViewWidget::ViewWidget(CView* view, QWidget* parent)
+    : QWidget(parent)
+    , m_pView(view)
+{
+    // The surface covers every pixel; Qt need not erase anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ViewWidget::SetKeepShownCopy(bool keep)
+{
+    g_keepShownCopy = keep;
+}
+
+void ViewWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    DeviceSurface* surface = m_pView->Surface();
+    const QRect area = event->rect();
+    if (!surface)
+    {
+        painter.fillRect(area, Qt::white);
+        return;
+    }
+    if (surface->Width() < width() || surface->Height() < height())
+        painter.fillRect(area, Qt::white);  // a resize whose paint has not run yet
+    painter.drawImage(area.topLeft(), surface->Image(),
+                      QRect(area.topLeft() * surface->Ratio(), area.size() * surface->Ratio()));
+    if (g_keepShownCopy)
+    {
+        if (m_shown.size() != surface->Image().size())
+            m_shown = QImage(surface->Image().size(), QImage::Format_RGB32);
+        QPainter copy(&m_shown);
+        const QRect device(area.topLeft() * surface->Ratio(), area.size() * surface->Ratio());
+        copy.drawImage(device.topLeft(), surface->Image(), device);
+    }
+}
+
+void ViewWidget::resizeEvent(QResizeEvent*)
+{
+    m_pView->OnWidgetResized();
+}
+
+void ViewWidget::showEvent(QShowEvent*)
+{
+    m_pView->SchedulePaint();
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pView->OnLButtonDown(KeyFlags(event), ClientPoint(event));
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The view does not capture the mouse: a release outside its window is
+    // never its business, although Qt's implicit grab would deliver it.
+    const CPoint point = ClientPoint(event);
+    if (event->button() == Qt::LeftButton && rect().contains(point.x, point.y))
+        m_pView->OnLButtonUp(KeyFlags(event), point);
+}
+
+void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pView->OnLButtonDblClk(KeyFlags(event), ClientPoint(event));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Resource tables both programs carry; only the about item's text differs.
+
+#include "Resources.h"
+
+#include <array>
+
+inline constexpr UINT IDR_MAINFRAME = 128;
+
+constexpr std::array<AfxMenuEntry, 10> MakeMainMenu(const char* aboutItem)
+{
+    return {{
+        {AfxMenuEntry::Popup, "&File", 0},
+        {AfxMenuEntry::Separator, nullptr, 0},
+        {AfxMenuEntry::Item, "&Print...\tCtrl+P", ID_FILE_PRINT},
+        {AfxMenuEntry::Item, "Print Pre&view", ID_FILE_PRINT_PREVIEW},
+        {AfxMenuEntry::Item, "P&rint Setup...", ID_FILE_PRINT_SETUP},
+        {AfxMenuEntry::Separator, nullptr, 0},
+        {AfxMenuEntry::Item, "E&xit", ID_APP_EXIT},
+        {AfxMenuEntry::End, nullptr, 0},
+        {AfxMenuEntry::Popup, "&Help", 0},
+        {AfxMenuEntry::Item, aboutItem, ID_APP_ABOUT},
+    }};
+}
+
+inline constexpr std::array<AfxAccelEntry, 14> kMainAccelerators = {{
+    {FCONTROL, 'N', ID_FILE_NEW},
+    {FCONTROL, 'O', ID_FILE_OPEN},
+    {FCONTROL, 'S', ID_FILE_SAVE},
+    {FCONTROL, 'P', ID_FILE_PRINT},
+    {FCONTROL, 'Z', ID_EDIT_UNDO},
+    {FALT, VK_BACK, ID_EDIT_UNDO},
+    {FCONTROL, 'X', ID_EDIT_CUT},
+    {FSHIFT, VK_DELETE, ID_EDIT_CUT},
+    {FCONTROL, 'C', ID_EDIT_COPY},
+    {FCONTROL, VK_INSERT, ID_EDIT_COPY},
+    {FCONTROL, 'V', ID_EDIT_PASTE},
+    {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
+    {0, VK_F6, ID_NEXT_PANE},
+    {FSHIFT, VK_F6, ID_PREV_PANE},
+}};
