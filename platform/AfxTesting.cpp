@@ -5,6 +5,8 @@
 #include "ViewWidget.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 void AfxTestInitialize()
@@ -15,7 +17,14 @@ void AfxTestInitialize()
     static int argc = 1;
     static char name[] = "pravell-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Deleted by AfxTestShutdown before static destruction begins: Qt's own
+    // statics must outlive the application object.
+    new QApplication(argc, argv);
+}
+
+void AfxTestShutdown()
+{
+    delete QApplication::instance();
 }
 
 void AfxTestPumpMessages()
@@ -79,4 +88,16 @@ void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y)
         type = QEvent::MouseButtonDblClick;
     QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+void AfxBenchBareWindow(int width, int height)
+{
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    auto* client = new QWidget;
+    client->setAutoFillBackground(true);
+    window.setCentralWidget(client);
+    window.resize(width, height);
+    window.show();
+    client->repaint();
 }

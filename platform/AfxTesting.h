@@ -16,6 +16,8 @@ void AfxSetMessageBoxHook(AfxMessageBoxHook hook);
 
 // Starts Qt on its offscreen platform for tests, once per process.
 void AfxTestInitialize();
+// Ends Qt again; call it last in main.
+void AfxTestShutdown();
 // Runs every queued event, paints included, until none is left.
 void AfxTestPumpMessages();
 // The depth of new view surfaces: 32, 16 or 8; 0 follows the screen.
@@ -35,3 +37,7 @@ enum class AfxTestMouse
     DoubleClick
 };
 void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y);
+
+// The floor for start-up timings: a bare Qt main window with a menu bar and a
+// plain client widget, shown and painted once, then destroyed.
+void AfxBenchBareWindow(int width, int height);

@@ -274,7 +274,7 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length)
     {
         Painting p(*this);
         p.painter.setFont(font);
-        const QFontMetricsF metrics(font, &m_pSurface->Image());
+        const QFontMetrics metrics(font);
         const QRectF cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
         if (m_nBkMode == OPAQUE)
             p.painter.fillRect(cell, Qt::white);
@@ -289,10 +289,9 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length)
 CSize CDC::GetTextExtent(const char* text, int length) const
 {
     const QFont font = FontMapper::Realise(m_pFont ? &m_pFont->GetLogFont() : nullptr, m_nLogPixels);
-    const QFontMetricsF metrics(font);
+    const QFontMetrics metrics(font);
     const QString string = QString::fromLocal8Bit(text ? text : "", text ? std::max(length, 0) : 0);
-    return CSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(string))),
-                 static_cast<int>(std::ceil(metrics.ascent() + metrics.descent())));
+    return CSize(metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
 }
 
 CSurfaceDC::CSurfaceDC(int width, int height, int depth, int logPixels, bool printing, int ratio)

@@ -23,6 +23,7 @@ public:
 #define DECLARE_DYNCREATE(class_name)                                                                       \
 public:                                                                                                     \
     static const CRuntimeClass class##class_name;                                                           \
+    static const CRuntimeClass* GetThisClass() { return &class##class_name; }                               \
     static CObject* CreateObject();
 
 #define IMPLEMENT_DYNCREATE(class_name)                                                                     \

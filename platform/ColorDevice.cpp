@@ -26,7 +26,12 @@ COLORREF ColorDevice::Nearest(COLORREF color) const
 {
     const int r = GetRValue(color), g = GetGValue(color), b = GetBValue(color);
     if (m_depth == 16)
-        return RGB(r & 0xF8, g & 0xFC, b & 0xF8);
+    {
+        // 5-6-5 bits, widened again the way displays do: the top bits repeat
+        // into the bottom, so black and white stay exactly black and white.
+        const int r5 = r >> 3, g6 = g >> 2, b5 = b >> 3;
+        return RGB((r5 << 3) | (r5 >> 2), (g6 << 2) | (g6 >> 4), (b5 << 3) | (b5 >> 2));
+    }
     if (m_depth == 8)
     {
         COLORREF best = kFixedPalette[0];

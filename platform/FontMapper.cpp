@@ -26,18 +26,30 @@ Request SplitFace(const QString& face)
     return {face.trimmed(), QString()};
 }
 
-// Chooses the pixel size whose ascent plus descent comes nearest to the wanted
-// cell height without exceeding it.
+int CellOf(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+// Chooses the largest pixel size whose cell (ascent plus descent, in whole
+// pixels) is no taller than the wanted cell height.
 void SetCellHeight(QFont& font, int cellHeight)
 {
     font.setPixelSize(cellHeight);
-    const QFontMetricsF probe(font);
-    const double cell = probe.ascent() + probe.descent();
-    int size = cell > 0 ? static_cast<int>(std::lround(cellHeight * cellHeight / cell)) : cellHeight;
-    size = std::max(size, 1);
+    const int probe = CellOf(font);
+    int size = probe > 0 ? std::max(1, cellHeight * cellHeight / probe) : cellHeight;
     font.setPixelSize(size);
-    while (size > 1 && QFontMetricsF(font).ascent() + QFontMetricsF(font).descent() > cellHeight + 0.5)
+    while (size > 1 && CellOf(font) > cellHeight)
         font.setPixelSize(--size);
+    while (true)
+    {
+        font.setPixelSize(size + 1);
+        if (CellOf(font) > cellHeight)
+            break;
+        ++size;
+    }
+    font.setPixelSize(size);
 }
 
 QFont Build(const LOGFONT* request, int logPixels)

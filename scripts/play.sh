@@ -13,7 +13,7 @@ scripts/install-deps.sh
 scripts/build.sh
 binary="build/app/$program"
 if [[ ! -x "$binary" ]]; then
-  echo "play: $program is not built yet: this checkout has only the puzzle core and its tests." >&2
+  echo "play: $program was not built; see the build output above." >&2
   exit 1
 fi
 shift || true

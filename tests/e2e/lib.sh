@@ -1,0 +1,97 @@
+# Shared helpers for the end-to-end scripts: a private X server, window lookup,
+# screenshots. Source it; every helper cleans up through the EXIT trap.
+set -euo pipefail
+
+E2E_PIDS=()
+E2E_TMP=$(mktemp -d)
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -s "$E2E_TMP/out.log" ]]; then
+    echo "--- program output:" >&2
+    tail -20 "$E2E_TMP/out.log" >&2
+  fi
+  exit 1
+}
+
+# start_xvfb DEPTH [WIDTHxHEIGHT]: a new X server without a window manager, on
+# a display number picked at random and checked to be free, so that tests
+# running side by side or one right after another never share a server.
+start_xvfb() {
+  local depth=$1 size=${2:-1280x1024} attempt n i pid
+  for attempt in $(seq 1 20); do
+    n=$((200 + RANDOM % 700))
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 "${size}x${depth}" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+    pid=$!
+    for i in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      if [[ -S /tmp/.X11-unix/X$n ]] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        E2E_PIDS+=($pid)
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  fail "no X server could be started"
+}
+
+# Qt needs a private runtime folder; keep the user's own settings out of tests.
+export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+export XDG_CONFIG_HOME="$E2E_TMP/config"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+
+# wait_window REGEX [SECONDS]: prints the id of the first visible window whose name matches.
+wait_window() {
+  local pattern=$1 seconds=${2:-15} i id
+  for i in $(seq 1 $((seconds * 10))); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+    if [[ -n "$id" ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+window_name() { xdotool getwindowname "$1"; }
+
+# window_size ID: prints WIDTHxHEIGHT.
+window_size() {
+  xdotool getwindowgeometry "$1" | awk '/Geometry:/ {print $2}'
+}
+
+screenshot() { import -window root "$1"; }
+
+# pixel FILE X Y: prints the colour at a point as "r,g,b".
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# wait_exit PID [SECONDS]: waits for the program and prints its status.
+wait_exit() {
+  local pid=$1 seconds=${2:-10} i
+  for i in $(seq 1 $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      local status=0
+      wait "$pid" || status=$?
+      echo "$status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A program starts in a real X server with no window manager: its main window
+# covers the screen under the caption "<title> - PravellN", and File > Exit ends
+# it with status 0. Usage: shell.sh PROGRAM DEPTH
+source "$(dirname "$0")/lib.sh"
+program=$1
+depth=$2
+name=$(basename "$program")
+title="Pravell${name#pravell}"
+
+start_xvfb "$depth"
+"$program" >"$E2E_TMP/out.log" 2>&1 &
+pid=$!
+E2E_PIDS+=($pid)
+
+win=$(wait_window " - $title\$") || fail "no main window named '... - $title'"
+caption=$(window_name "$win")
+echo "caption: $caption"
+[[ "$caption" == *" - $title" ]] || fail "caption '$caption'"
+
+# Any message the first paint raises (the welcome text) is answered first.
+for i in 1 2 3; do
+  box=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
+  [[ -z "$box" ]] && break
+  xdotool mousemove --window "$box" 5 5 click 1 key Return
+  sleep 0.5
+done
+
+size=$(window_size "$win")
+echo "size: $size"
+[[ "$size" == "1280x1024" ]] || fail "the window covers $size, not the screen"
+
+# File > Exit, by mouse on the menu bar and the item's mnemonic.
+xdotool mousemove 20 9 click 1
+sleep 0.5
+xdotool key x
+status=$(wait_exit "$pid" 10) || fail "the program did not end after File > Exit"
+[[ "$status" == 0 ]] || fail "exit status $status"
+echo "PASS: $name at depth $depth"
