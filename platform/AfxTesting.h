@@ -5,6 +5,7 @@
 
 #include "CString.h"
 
+#include <cstddef>
 #include <functional>
 
 class CView;
@@ -41,3 +42,7 @@ void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y);
 // The floor for start-up timings: a bare Qt main window with a menu bar and a
 // plain client widget, shown and painted once, then destroyed.
 void AfxBenchBareWindow(int width, int height);
+
+// Records the clips handed to the sound player instead of playing them.
+using AfxSoundSink = std::function<void(const void* image, std::size_t size)>;
+void AfxSetSoundSink(AfxSoundSink sink);

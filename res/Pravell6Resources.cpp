@@ -1,5 +1,6 @@
 #include "ProgramResources.h"
 #include "SharedTables.h"
+#include "SoundClips.h"
 
 namespace {
 
@@ -12,8 +13,14 @@ constexpr auto kMenu = MakeMainMenu("&About Pravell6...");
 constexpr AfxMenuResource kMenus[] = {{IDR_MAINFRAME, kMenu.data(), kMenu.size()}};
 constexpr AfxAccelResource kAccels[] = {{IDR_MAINFRAME, kMainAccelerators.data(), kMainAccelerators.size()}};
 
+// Sound clips of the custom type "SOUND": the start chime and the solved fanfare.
+constexpr AfxDataResource kData[] = {
+    {101, "SOUND", kPravell6StartClip, sizeof kPravell6StartClip},
+    {131, "SOUND", kPravell6SolvedClip, sizeof kPravell6SolvedClip},
+};
+
 }  // namespace
 
 const AfxResourceModule kPravell6Resources{
-    kStrings, std::size(kStrings), kMenus, std::size(kMenus), kAccels, std::size(kAccels), nullptr, 0,
+    kStrings, std::size(kStrings), kMenus, std::size(kMenus), kAccels, std::size(kAccels), kData, std::size(kData),
 };

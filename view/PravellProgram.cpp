@@ -1,10 +1,29 @@
 #include "PravellProgram.h"
 
-#include "AfxDefs.h"
-
 const PravellProgram kPravell4{
     "Pravell4",
     kFourLineStar,
+    kFourLinePalette,
+    // Tips 19.8 units out, inner nodes 4.2.
+    {{{0, 0}, {0, -1980}, {0, -420}, {420, 0}, {1980, 0}, {0, 420}, {0, 1980}, {-420, 0}, {-1980, 0}}},
+    LineShape::Arc,
+    // Circles of radius 14.4 centred 12 units out in each corner, bending in.
+    {{{{-240, -2640}, {2640, 240}, 1, 4},
+      {{-240, -240}, {2640, 2640}, 4, 6},
+      {{-2640, -240}, {240, 2640}, 6, 8},
+      {{-2640, -2640}, {240, 240}, 8, 1}}},
+    131,
+    130,
+    22,
+    false,
+    "Welcome to Pravell4. In this puzzle the object is to turn all the lines",
+    "The star has four lines and each of them is made up of three segments.",
+    "Pravell4 is an easy puzzle. Once you get the hang of it, try Pravell6.",
+    "This is played the same way but is more difficult.",
+    true,
+    25,
+    -20,
+    -13,
     WS_MAXIMIZE | WS_CAPTION | FWS_ADDTOTITLE,
     true,
 };
@@ -12,6 +31,35 @@ const PravellProgram kPravell4{
 const PravellProgram kPravell6{
     "Pravell6",
     kSixLineStar,
+    kSixLinePalette,
+    // Six tips 20 units out, 60 degrees apart (17.32 = 20 sin 60); six inner nodes.
+    {{{0, 0},
+      {2000, 0},
+      {720, -415},
+      {0, -805},
+      {-1000, -1732},
+      {-720, -415},
+      {-720, 415},
+      {-1000, 1732},
+      {0, 805},
+      {720, 415},
+      {1000, -1732},
+      {-2000, 0},
+      {1000, 1732}}},
+    LineShape::TwoSegments,
+    {},
+    101,
+    131,
+    19,
+    true,
+    "Welcome to Pravell6. In this puzzle the object is to turn all the lines",
+    "The star has six lines and each of them is made up of two segments.",
+    "Pravell6 is a somewhat difficult puzzle. Try Pravell4 first. This is",
+    "played the same way but is easier.",
+    false,
+    80,
+    -70,
+    -40,
     FWS_ADDTOTITLE,
     false,
 };

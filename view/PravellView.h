@@ -1,10 +1,16 @@
 #pragma once
 
+#include "BoardLayout.h"
+#include "CString.h"
+#include "CTime.h"
 #include "CView.h"
+#include "GdiObjects.h"
 #include "PravellProgram.h"
+#include "PuzzleState.h"
 
-// The board view of both programs: it owns the game and draws it. The two
-// programs' views differ only in the table they are built with.
+// The board view of both programs: it owns the game, every pen and text it
+// draws with, and the layout that drawing, mouse handling and printing share.
+// The two programs' views differ only in the table they are built with.
 class CPravellView : public CView
 {
 public:
@@ -12,11 +18,64 @@ public:
     ~CPravellView() override;
 
     const PravellProgram& Program() const { return m_program; }
+    const PuzzleState& Puzzle() const { return m_puzzle; }
+    PuzzleState& Puzzle() { return m_puzzle; }
 
     void OnDraw(CDC* pDC) override;
+    // Draws every line in the colour of its sum, then the node circles and
+    // their letters, on a client context of its own.
+    void DrawStar();
+
+    // The layout of the first paint, for the mouse handling, printing and tests.
+    BoardLayout Layout() const;
+
+    // The rejection message for a display that cannot tell the guide's colours apart.
+    static const char* const kDisplayRejected;
 
 private:
+    void FirstPaintSetUp(CDC* pDC);
+    void CheckDisplay();
+    void DrawBoard(CDC* pDC);
+    void DrawLine(CDC& dc, int line, int unit, int x0, int y0, const int* nodeX, const int* nodeY);
+    void SetInstructionText();
+
     const PravellProgram& m_program;
+    PuzzleState m_puzzle;
+
+public:
+    // Members in the order the game declares them; names as the game knows them.
+    CRect m_rcClient;
+    CPen m_pens[202];  // 0..S-1: screen guide and line pens; from 100: the page's
+    CPen m_penRed2;
+    CPen m_penGrey2;
+    CPen m_penGrey6;
+    CPen m_penRed6;
+    CBrush m_brushRed;
+    int m_nBoardLeft = 0, m_nBoardRight = 0, m_nBoardTop = 0, m_nBoardBottom = 0;
+    int m_nUnit = 0;
+    int m_nBarWidth = 0;
+    int m_bWelcomeShown = 0;
+    int m_bLocked = 0;
+    int m_bFirstPaintDone = 0;
+    int m_bDblClk = 0;
+    int m_nStarDrop = 0;
+    int m_nGuideOrigin = 0;
+    int m_bSolvedSoundPlayed = 0;
+    int m_bDisplayRejected = 0;
+    int m_nNodeX[17] = {};
+    int m_nNodeY[17] = {};
+    int m_nGuideRed[kMaxGuideSlots] = {};
+    int m_nGuideGreen[kMaxGuideSlots] = {};
+    int m_nGuideBlue[kMaxGuideSlots] = {};
+    int m_nPressNode = 0, m_nGuideMark = 0, m_nReleaseNode = 0;
+    CTime m_timeFirstPaint;
+    CString m_strWelcome;
+    CString m_strLine[50];
+    CString m_strCaption;
+    CString m_strFirstPaintTime;
+    CString m_strLetter[17];
+    int m_nPageCount = 1;
+    int m_bPagePensMade = 0;
 };
 
 class CPravell4View : public CPravellView
@@ -32,3 +91,7 @@ class CPravell6View : public CPravellView
 public:
     CPravell6View() : CPravellView(kPravell6) {}
 };
+
+// Plays the "SOUND" resource with that id, without waiting; silence when the
+// program carries no such clip or there is no sound device.
+void PlaySoundResource(UINT id);
