@@ -81,7 +81,13 @@ CWinApp* AfxGetApp()
 
 const char* AfxGetAppName()
 {
-    return g_app ? g_app->m_pszAppName.GetString() : "";
+    if (g_app && !g_app->m_pszAppName.IsEmpty())
+        return g_app->m_pszAppName.GetString();
+    // Before the application has read its title, or without one: the title
+    // straight from the resources.
+    static CString title;
+    AfxLoadString(AFX_IDS_APP_TITLE, title);
+    return title.GetString();
 }
 
 BOOL CWinApp::InitInstance()

@@ -1,0 +1,50 @@
+#include "ViewHarness.h"
+
+#include "ProgramResources.h"
+
+#include <algorithm>
+
+ViewHarness::ViewHarness(const PravellProgram& program, int depth, int width, int height)
+{
+    AfxSetResourceModule(&program == &kPravell4 ? &kPravell4Resources : &kPravell6Resources);
+    AfxTestSetSurfaceDepth(depth);
+    AfxTestKeepShownCopy(true);
+    AfxSetMessageBoxHook([this](const CString& text, const CString&) {
+        // What the board holds at that moment: drawn before the box, or not.
+        events.push_back({"box", text.Str(), view ? Pixel(View().m_nBoardLeft, 200) : 0});
+        return 1;
+    });
+    AfxSetSoundSink([this](const void* image, std::size_t) {
+        const AfxResourceModule* module = AfxGetResourceModule();
+        for (std::size_t i = 0; i < module->dataCount; ++i)
+            if (module->data[i].data == image)
+                events.push_back({"sound", std::to_string(module->data[i].id)});
+    });
+    if (&program == &kPravell4)
+        view = std::make_unique<CPravell4View>();
+    else
+        view = std::make_unique<CPravell6View>();
+    AfxTestShowView(view.get(), width, height);
+    AfxTestPumpMessages();
+}
+
+ViewHarness::~ViewHarness()
+{
+    view.reset();
+    AfxSetMessageBoxHook({});
+    AfxSetSoundSink({});
+    AfxTestSetSurfaceDepth(0);
+    AfxTestKeepShownCopy(false);
+}
+
+int ViewHarness::Count(const std::string& kind, const std::string& text) const
+{
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [&](const Event& e) { return e.kind == kind && e.text == text; }));
+}
+
+void ViewHarness::Repaint()
+{
+    view->Invalidate();
+    AfxTestPumpMessages();
+}
