@@ -10,8 +10,10 @@
 inline constexpr int kMaxGuideSlots = 38;
 using GuidePalette = std::array<COLORREF, kMaxGuideSlots>;
 
+namespace FourLine {
+
 // Four-line star: S = 18, C = 9, sums 10..26 in entries 1..17.
-inline constexpr GuidePalette kFourLinePalette = {
+inline constexpr GuidePalette kGuidePalette = {
     RGB(0, 0, 0),
     RGB(102, 255, 102), RGB(0, 255, 0), RGB(0, 151, 0),        // 10, 11, 12: greens
     RGB(140, 140, 255), RGB(0, 0, 255), RGB(0, 0, 151),        // 13, 14, 15: blues
@@ -22,9 +24,13 @@ inline constexpr GuidePalette kFourLinePalette = {
     RGB(255, 255, 0), RGB(255, 255, 85),                       // 25, 26: yellows
 };
 
+}  // namespace FourLine
+
+namespace SixLine {
+
 // Six-line star: S = 37, C = 19, sums 10..42 in entries 3..35; entries 1, 2
 // and 36 stand on the guide but no line sum reaches them. Entry 37 is unused.
-inline constexpr GuidePalette kSixLinePalette = {
+inline constexpr GuidePalette kGuidePalette = {
     RGB(0, 0, 0),
     RGB(151, 255, 151), RGB(102, 255, 102),                                       // no sum
     RGB(49, 255, 49), RGB(0, 255, 0), RGB(0, 200, 0), RGB(0, 151, 0),             // 10..13
@@ -41,3 +47,5 @@ inline constexpr GuidePalette kSixLinePalette = {
     RGB(255, 255, 115),                                                           // no sum
     RGB(0, 0, 0),
 };
+
+}  // namespace SixLine

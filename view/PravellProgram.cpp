@@ -3,7 +3,7 @@
 const PravellProgram kPravell4{
     "Pravell4",
     kFourLineStar,
-    kFourLinePalette,
+    FourLine::kGuidePalette,
     // Tips 19.8 units out, inner nodes 4.2.
     {{{0, 0}, {0, -1980}, {0, -420}, {420, 0}, {1980, 0}, {0, 420}, {0, 1980}, {-420, 0}, {-1980, 0}}},
     LineShape::Arc,
@@ -31,7 +31,7 @@ const PravellProgram kPravell4{
 const PravellProgram kPravell6{
     "Pravell6",
     kSixLineStar,
-    kSixLinePalette,
+    SixLine::kGuidePalette,
     // Six tips 20 units out, 60 degrees apart (17.32 = 20 sin 60); six inner nodes.
     {{{0, 0},
       {2000, 0},

@@ -5,6 +5,7 @@ set -euo pipefail
 E2E_PIDS=()
 E2E_TMP=$(mktemp -d)
 e2e_cleanup() {
+  stop_pulse
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
@@ -94,4 +95,40 @@ wait_exit() {
     sleep 0.1
   done
   return 1
+}
+
+# start_pulse: a private PulseAudio server with a null sink "nul" whose monitor
+# can be recorded. The programs find it through XDG_RUNTIME_DIR.
+start_pulse() {
+  pulseaudio -D --exit-idle-time=-1 -n --load="module-null-sink sink_name=nul" \
+    --load=module-native-protocol-unix >"$E2E_TMP/pulse.log" 2>&1 || fail "pulseaudio did not start"
+  local i
+  for i in $(seq 1 50); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  pactl set-default-sink nul >/dev/null
+  E2E_PULSE=1
+}
+
+stop_pulse() {
+  [[ -n "${E2E_PULSE:-}" ]] && pulseaudio --kill >/dev/null 2>&1 || true
+}
+
+# dismiss_boxes TITLE: answers every message box captioned TITLE with Return.
+dismiss_boxes() {
+  local title=$1 i box
+  for i in 1 2 3 4 5; do
+    box=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
+    [[ -z "$box" ]] && return 0
+    xdotool mousemove --window "$box" 5 5 click 1 key Return
+    sleep 0.4
+  done
+}
+
+# is_colour FILE X Y R,G,B: the screenshot's pixel has exactly that colour.
+expect_colour() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [[ "$got" == "$4" ]] || fail "pixel ($2, $3) is $got, expected $4 (${5:-})"
 }

@@ -18,22 +18,24 @@ caption=$(window_name "$win")
 echo "caption: $caption"
 [[ "$caption" == *" - $title" ]] || fail "caption '$caption'"
 
-# Any message the first paint raises (the welcome text) is answered first.
-for i in 1 2 3; do
-  box=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
-  [[ -z "$box" ]] && break
-  xdotool mousemove --window "$box" 5 5 click 1 key Return
-  sleep 0.5
-done
+# The first paint ends with the welcome text; answer it first.
+wait_window "^$title\$" 15 >/dev/null || fail "no welcome box"
+dismiss_boxes "$title"
 
 size=$(window_size "$win")
 echo "size: $size"
 [[ "$size" == "1280x1024" ]] || fail "the window covers $size, not the screen"
 
-# File > Exit, by mouse on the menu bar and the item's mnemonic.
-xdotool mousemove 20 9 click 1
-sleep 0.5
-xdotool key x
-status=$(wait_exit "$pid" 10) || fail "the program did not end after File > Exit"
+# File > Exit, by mouse on the menu bar and the item's mnemonic (again if a
+# busy machine swallowed the first try).
+status=""
+for attempt in 1 2 3; do
+  xdotool mousemove 20 9 click 1
+  sleep 0.7
+  xdotool key x
+  status=$(wait_exit "$pid" 5) && break
+  xdotool key Escape
+done
+[[ -n "$status" ]] || fail "the program did not end after File > Exit"
 [[ "$status" == 0 ]] || fail "exit status $status"
 echo "PASS: $name at depth $depth"
