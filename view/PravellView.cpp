@@ -179,6 +179,9 @@ void CPravellView::DrawBoard(CDC* pDC)
     }
 
     DrawStar();
+    // A solved board shows its solved display on every paint, without the sound.
+    if (m_bLocked == 1)
+        UpdateAfterSwap();
 
     if (!m_bWelcomeShown)
     {

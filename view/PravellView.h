@@ -29,6 +29,19 @@ public:
     // The layout of the first paint, for the mouse handling, printing and tests.
     BoardLayout Layout() const;
 
+    // The left button: press on a node and release on another to swap their
+    // letters; press on anything drawn in a guide colour to see its bar marked.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+
+    // Carries out a drop (swap, redraw, solved test) and, once the star is
+    // solved, shows the solved display; with the board locked, only the latter.
+    void UpdateAfterSwap();
+
+    // The node whose circle holds the point strictly inside its radius, or 0.
+    int NodeAt(CPoint point) const;
+
     // The rejection message for a display that cannot tell the guide's colours apart.
     static const char* const kDisplayRejected;
 
@@ -38,6 +51,10 @@ private:
     void DrawBoard(CDC* pDC);
     void DrawLine(CDC& dc, int line, int unit, int x0, int y0, const int* nodeX, const int* nodeY);
     void SetInstructionText();
+    void Inspect(CPoint point);
+    void RemoveMarker();
+    void SetMarker(int slot, COLORREF colour);
+    void ShowSolved();
 
     const PravellProgram& m_program;
     PuzzleState m_puzzle;
