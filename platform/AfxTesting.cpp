@@ -101,3 +101,9 @@ void AfxBenchBareWindow(int width, int height)
     window.show();
     client->repaint();
 }
+
+void AfxBenchClearSurface(CView* view)
+{
+    if (DeviceSurface* surface = view->Surface())
+        surface->Clear(RGB(255, 255, 255));
+}

@@ -46,3 +46,6 @@ void AfxBenchBareWindow(int width, int height);
 // Records the clips handed to the sound player instead of playing them.
 using AfxSoundSink = std::function<void(const void* image, std::size_t size)>;
 void AfxSetSoundSink(AfxSoundSink sink);
+
+// The floor for drawing timings: erases a view's whole surface to white.
+void AfxBenchClearSurface(CView* view);

@@ -1,6 +1,7 @@
 #include "DeviceSurface.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -69,7 +70,11 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
     const int w = m_image.width(), h = m_image.height();
     const QRgb stop = ToQRgb(m_colors.Nearest(border)) & 0x00FFFFFF;
     const QRgb paint = ToQRgb(m_colors.Nearest(fill));
-    auto at = [this](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(m_image.scanLine(py))[px]; };
+    // One detach, then plain pointers: the fill touches every pixel of a
+    // region that can cover most of the board.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(m_image.bits());
+    const std::size_t stride = static_cast<std::size_t>(m_image.bytesPerLine()) / sizeof(QRgb);
+    auto at = [&](int px, int py) -> QRgb& { return pixels[static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px)]; };
 
     const int sx = x * m_ratio, sy = y * m_ratio;
     if ((at(sx, sy) & 0x00FFFFFF) == stop)
@@ -77,7 +82,7 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
 
     // Scanline fill. A separate "done" map keeps the fill finite when the
     // paint colour is already present inside the region.
-    std::vector<bool> done(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), false);
+    std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     auto open = [&](int px, int py) {
         return !done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)] &&
                (at(px, py) & 0x00FFFFFF) != stop;
@@ -95,10 +100,12 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
             --left;
         while (right < w - 1 && open(right + 1, py))
             ++right;
+        QRgb* row = &at(0, py);
+        std::uint8_t* doneRow = &done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w)];
         for (int i = left; i <= right; ++i)
         {
-            at(i, py) = paint;
-            done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(i)] = true;
+            row[i] = paint;
+            doneRow[i] = 1;
         }
         minX = std::min(minX, left);
         maxX = std::max(maxX, right);

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A real game under Xvfb with real input: the program starts at a fixed time
+# (libfaketime), so its deal is known; plan_game says which drops solve it.
+# Each drop must recolour the lines as planned, a held press on a line shows
+# the marker arrow until the release, and the last drop shows the solved star.
+# Usage: play.sh PROGRAM PLAN_GAME
+source "$(dirname "$0")/lib.sh"
+program=$1
+planner=$2
+name=$(basename "$program")
+title="Pravell${name#pravell}"
+stamp="2026-12-12 12:00:00"
+seed=$(TZ=UTC date -d "$stamp" +%s)
+
+start_xvfb 24
+TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_window " - $title\$" >/dev/null || fail "no main window"
+wait_window "^$title\$" >/dev/null || fail "no welcome box"
+dismiss_boxes "$title"
+sleep 0.5
+
+# The board's top-left corner on the screen, from its red frame (2 pixels,
+# centred on the edge).
+shot="$E2E_TMP/shot.png"
+screenshot "$shot"
+left=""; top=""
+for x in $(seq 0 100); do
+  [[ $(pixel "$shot" "$x" 500) == "255,0,0" ]] && { left=$((x + 1)); break; }
+done
+for y in $(seq 0 300); do
+  [[ $(pixel "$shot" $((left + 100)) "$y") == "255,0,0" ]] && { top=$((y + 1)); break; }
+done
+[[ -n "$left" && -n "$top" ]] || fail "no board on the screen"
+echo "board at $left,$top"
+
+"$planner" "${name#pravell}" "$seed" 16 >"$E2E_TMP/plan"
+fresh=0
+while read -r verb a b c d; do
+  case "$verb" in
+    drop)
+      xdotool mousemove $((left + a)) $((top + b)) mousedown 1
+      sleep 0.15
+      xdotool mousemove $((left + c)) $((top + d)) mouseup 1
+      sleep 0.3
+      fresh=0
+      ;;
+    expect)
+      ((fresh)) || { screenshot "$shot"; fresh=1; }
+      expect_colour "$shot" $((left + a)) $((top + b)) "$c" "a line's colour after the drops"
+      ;;
+    inspect)
+      xdotool mousemove $((left + a)) $((top + b)) mousedown 1
+      sleep 0.3
+      screenshot "$shot"
+      expect_colour "$shot" $((left + c)) $((top + d)) "0,0,0" "the marker's tip while the button is held"
+      expect_colour "$shot" $((left + c)) $((top + d + 5)) "0,0,0" "the marker's shaft"
+      xdotool mouseup 1
+      sleep 0.3
+      screenshot "$shot"
+      expect_colour "$shot" $((left + c)) $((top + d)) "255,255,255" "the marker after the release"
+      fresh=1
+      ;;
+    solved)
+      sleep 0.3
+      screenshot "$shot"
+      expect_colour "$shot" $((left + a)) $((top + b)) "255,0,0" "the red fill of the solved star"
+      cp "$shot" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
+      ;;
+  esac
+done <"$E2E_TMP/plan"
+grep -q '^solved' "$E2E_TMP/plan" || fail "the plan did not solve the star"
+echo "PASS: $name played to the solved star with real input"

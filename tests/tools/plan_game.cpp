@@ -1,0 +1,126 @@
+// Plans a game for the end-to-end tests: deals as the program does for a given
+// seed, finds drops that solve the star, and prints where to press and what the
+// screen should show, in pixels from the board's top-left corner at unit u.
+//
+//   plan_game 4|6 SEED UNIT
+//
+// Output lines:
+//   drop AX AY BX BY           press at A, release at B
+//   expect X Y R,G,B           after the drops so far, that pixel has that colour
+//   inspect X Y MX MY          a press at (X, Y) puts the marker's tip at (MX, MY)
+//   solved X Y                 the star is solved; (X, Y) is inside its red fill
+#include "BoardLayout.h"
+#include "PuzzleState.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// The first value order (values on nodes 1..N) that solves the star.
+bool FindSolution(PuzzleState& s, std::vector<int>& order, std::vector<bool>& used, int node)
+{
+    const PuzzleVariant& v = s.Variant();
+    if (node > v.nNodes)
+    {
+        for (int k = 1; k <= v.nNodes; ++k)
+            s.m_nValue[k] = order[static_cast<std::size_t>(k)];
+        s.TestSolved();
+        return s.m_bSolved == 1;
+    }
+    for (int value = 1; value <= v.nNodes; ++value)
+    {
+        if (used[static_cast<std::size_t>(value)])
+            continue;
+        used[static_cast<std::size_t>(value)] = true;
+        order[static_cast<std::size_t>(node)] = value;
+        if (FindSolution(s, order, used, node + 1))
+            return true;
+        used[static_cast<std::size_t>(value)] = false;
+    }
+    return false;
+}
+
+// A point in the middle of a line, away from the nodes.
+void PointOnLine(const PravellProgram& p, const BoardLayout& b, int line, int& x, int& y)
+{
+    if (p.shape == LineShape::TwoSegments)
+    {
+        const int n1 = p.puzzle.Node(line, 0), n2 = p.puzzle.Node(line, 1);
+        x = (b.nodeX[static_cast<std::size_t>(n1)] + b.nodeX[static_cast<std::size_t>(n2)]) / 2;
+        y = (b.nodeY[static_cast<std::size_t>(n1)] + b.nodeY[static_cast<std::size_t>(n2)]) / 2;
+        return;
+    }
+    const int u = b.unit, x0 = b.nodeX[0], y0 = b.nodeY[0];
+    const ArcBox& arc = p.arcs[static_cast<std::size_t>(line - 1)];
+    const double cx = (StarCoordinate(x0, arc.topLeft.x, u) + StarCoordinate(x0, arc.bottomRight.x, u)) / 2.0;
+    const double cy = (StarCoordinate(y0, arc.topLeft.y, u) + StarCoordinate(y0, arc.bottomRight.y, u)) / 2.0;
+    const double r = 14.4 * u, d = std::hypot(x0 - cx, y0 - cy);
+    x = static_cast<int>(cx + (x0 - cx) * r / d);
+    y = static_cast<int>(cy + (y0 - cy) * r / d);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+    {
+        std::fprintf(stderr, "usage: plan_game 4|6 SEED UNIT\n");
+        return 2;
+    }
+    const PravellProgram& program = std::atoi(argv[1]) == 6 ? kPravell6 : kPravell4;
+    const unsigned seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
+    const int u = std::atoi(argv[3]);
+    const PuzzleVariant& v = program.puzzle;
+
+    PuzzleState game(v);
+    std::srand(seed);
+    game.NewDeal();
+
+    PuzzleState search(v);
+    std::vector<int> order(17, 0);
+    std::vector<bool> used(17, false);
+    if (!FindSolution(search, order, used, 1))
+        return 1;
+
+    // A board whose top-left corner is (0, 0).
+    BoardLayout b = LayoutBoard(program, u, 79 * u, 54 * u);
+
+    auto expectLines = [&] {
+        for (int line = 1; line <= v.nLines; ++line)
+        {
+            int x = 0, y = 0;
+            PointOnLine(program, b, line, x, y);
+            const COLORREF c = program.palette[static_cast<std::size_t>(v.GuideIndex(game.LineSum(line)))];
+            std::printf("expect %d %d %d,%d,%d\n", x, y, GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    };
+    auto inspect = [&](int line) {
+        int x = 0, y = 0;
+        PointOnLine(program, b, line, x, y);
+        std::printf("inspect %d %d %d %d\n", x, y, b.BarX(v.GuideIndex(game.LineSum(line))), 5 * u);
+    };
+
+    expectLines();
+    inspect(1);
+    for (int k = 1; k <= v.nNodes && !game.m_bSolved; ++k)
+    {
+        // The node that should hold the letter whose value the solution puts on k.
+        int j = k;
+        while (game.m_nValue[game.m_nLetterAt[j]] != order[static_cast<std::size_t>(k)])
+            ++j;
+        if (j == k)
+            continue;
+        std::printf("drop %d %d %d %d\n", b.nodeX[static_cast<std::size_t>(k)], b.nodeY[static_cast<std::size_t>(k)],
+                    b.nodeX[static_cast<std::size_t>(j)], b.nodeY[static_cast<std::size_t>(j)]);
+        game.SwapLetters(k, j);
+        game.TestSolved();
+        if (!game.m_bSolved)
+            expectLines();
+    }
+    std::printf("solved %d %d\n", b.nodeX[0], b.nodeY[0] + (program.fillPetals ? 3 * u / 2 : 5 * u));
+    return 0;
+}
