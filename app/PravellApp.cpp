@@ -13,6 +13,7 @@ constexpr UINT IDR_MAINFRAME = 128;
 BEGIN_MESSAGE_MAP(CPravellApp)
 ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
 ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
+ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CPravellApp::CPravellApp(const PravellProgram& program)

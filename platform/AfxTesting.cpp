@@ -63,10 +63,10 @@ unsigned AfxTestShownPixel(CView* view, int x, int y)
     if (!widget || !view->Surface())
         return 0xFFFFFFFF;
     const QImage& shown = widget->ShownCopy();
-    const int ratio = view->Surface()->Ratio();
-    if (x < 0 || y < 0 || x * ratio >= shown.width() || y * ratio >= shown.height())
+    const QPoint device = view->Surface()->DeviceRect(x, y).topLeft();
+    if (x < 0 || y < 0 || !shown.valid(device))
         return 0xFFFFFFFF;
-    const QRgb c = shown.pixel(x * ratio, y * ratio);
+    const QRgb c = shown.pixel(device);
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 

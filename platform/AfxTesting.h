@@ -49,3 +49,23 @@ void AfxSetSoundSink(AfxSoundSink sink);
 
 // The floor for drawing timings: erases a view's whole surface to white.
 void AfxBenchClearSurface(CView* view);
+
+// Answers the print dialog instead of showing it: true prints, false cancels.
+void AfxSetPrintDialogHook(std::function<bool()> hook);
+// Sends every print job to a PDF file instead of a printer: paper by name
+// ("Letter", "A4", "A0"), landscape or not, at the given resolution. An empty
+// path goes back to real printers.
+void AfxTestPrintToPdf(const char* path, const char* paper = "Letter", bool landscape = true, int dpi = 600);
+
+// Drives the print preview: called once the preview window is up. Commands:
+// "print", "next", "prev", "pages" (one or two), "zoomin", "zoomout", "close".
+struct AfxPreviewControl
+{
+    virtual ~AfxPreviewControl() = default;
+    virtual void Command(const char* name) = 0;
+    virtual int PagesShown() const = 0;
+    virtual int ZoomLevel() const = 0;
+    // The colour of the shown first page at a point given in page units.
+    virtual unsigned PagePixel(int x, int y) const = 0;
+};
+void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook);

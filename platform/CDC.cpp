@@ -29,6 +29,8 @@ struct CDC::Painting
     {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
+        if (surface.Scale() != 1.0)
+            painter.scale(surface.Scale(), surface.Scale());
     }
 
     QPen Pen(const CPen& pen) const
@@ -267,6 +269,8 @@ int CDC::SetBkMode(int mode)
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length)
 {
+    if (m_pTextTrace)
+        m_pTextTrace->push_back({x, y, CString(text, std::max(length, 0)), m_pFont ? static_cast<int>(m_pFont->GetLogFont().lfHeight) : 0});
     if (!m_pSurface || !text || length <= 0)
         return FALSE;
     const QString string = QString::fromLocal8Bit(text, length);
@@ -294,9 +298,9 @@ CSize CDC::GetTextExtent(const char* text, int length) const
     return CSize(metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
 }
 
-CSurfaceDC::CSurfaceDC(int width, int height, int depth, int logPixels, bool printing, int ratio)
+CSurfaceDC::CSurfaceDC(int width, int height, int depth, int logPixels, bool printing, double scale)
 {
-    Attach(new DeviceSurface(width, height, depth, ratio), logPixels, printing);
+    Attach(new DeviceSurface(width, height, depth, scale), logPixels, printing);
 }
 
 CSurfaceDC::~CSurfaceDC()

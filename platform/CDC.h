@@ -4,6 +4,8 @@
 #include "CString.h"
 #include "GdiObjects.h"
 
+#include <vector>
+
 class DeviceSurface;
 class CWnd;
 
@@ -54,6 +56,16 @@ public:
 
     DeviceSurface* Surface() const { return m_pSurface; }
 
+    // Tests: every TextOut is also written down here, with the cell height of
+    // the font it used (0 for the device's default font).
+    struct TextRecord
+    {
+        int x, y;
+        CString text;
+        int fontHeight;
+    };
+    void SetTextTrace(std::vector<TextRecord>* trace) { m_pTextTrace = trace; }
+
 protected:
     void Attach(DeviceSurface* surface, int logPixels, bool printing);
     // Called after every drawing operation; a client context shows its drawing.
@@ -75,6 +87,7 @@ private:
     COLORREF m_textColor = RGB(0, 0, 0);
     int m_nBkMode = OPAQUE;
     CPoint m_position;
+    std::vector<TextRecord>* m_pTextTrace = nullptr;
 };
 
 // A context on the client area of a view, for drawing outside a paint. What it
@@ -100,6 +113,6 @@ public:
 class CSurfaceDC : public CDC
 {
 public:
-    CSurfaceDC(int width, int height, int depth = 32, int logPixels = 96, bool printing = false, int ratio = 1);
+    CSurfaceDC(int width, int height, int depth = 32, int logPixels = 96, bool printing = false, double scale = 1.0);
     ~CSurfaceDC() override;
 };

@@ -42,6 +42,9 @@ struct AFX_CMDHANDLER
     AFX_PMSG pfn;
 };
 
+// The command being handled now, for handlers that serve several commands.
+UINT AfxGetCurrentCommand();
+
 // Anything that can handle commands: it lists them in a table of its own.
 class CCmdTarget : public CObject
 {

@@ -77,9 +77,9 @@ DeviceSurface* CView::Surface() const
 void CView::OnWidgetResized()
 {
     const int width = m_pWidget->width(), height = m_pWidget->height();
-    const int ratio = std::max(1, static_cast<int>(std::ceil(m_pWidget->devicePixelRatioF())));
+    const double ratio = std::max(1.0, std::ceil(m_pWidget->devicePixelRatioF()));
     const int depth = g_depthOverride ? g_depthOverride : ScreenDepth(m_pWidget);
-    if (!m_pSurface || m_pSurface->Ratio() != ratio || m_pSurface->Colors().Depth() != depth)
+    if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth)
         m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio);
     else if (m_pSurface->Width() != width || m_pSurface->Height() != height)
         m_pSurface->Resize(width, height);
@@ -150,19 +150,14 @@ void CView::OnUpdate(CView*)
     Invalidate();
 }
 
-BOOL CView::OnPreparePrinting(CPrintInfo*)
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
 {
-    return FALSE;
+    return DoPreparePrinting(pInfo);
 }
 
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void CView::OnPrint(CDC*, CPrintInfo*) {}
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
-
-BOOL CView::DoPreparePrinting(CPrintInfo*)
-{
-    return FALSE;
-}
 
 CPaintDC::CPaintDC(CWnd* wnd)
 {

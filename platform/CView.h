@@ -35,6 +35,14 @@ public:
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
+    // The framework's print commands: print (with the dialog, or on the
+    // default printer without one for the direct command) and preview.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Runs the one-page job on the printer DoPreparePrinting chose; FALSE when
+    // it did not print (cancelled, or the printer failed).
+    BOOL RunPrintJob(CPrintInfo* pInfo);
+
     void Invalidate(BOOL erase = TRUE) override;
     void UpdateWindow() override;
 

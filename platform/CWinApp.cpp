@@ -2,6 +2,7 @@
 
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
+#include "CPrintInfo.h"
 #include "Resources.h"
 
 #include <QApplication>
@@ -131,6 +132,18 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         return m_pTemplate->OpenDocumentFile(info.m_strFileName) ? TRUE : FALSE;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
+    {
+        // Print the named document's page without showing the program, then end.
+        if (!m_pTemplate->OpenDocumentFile(info.m_strFileName, FALSE))
+            return FALSE;
+        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+            AfxSetPrinterForNextJob(info.m_strPrinterName);
+        if (CFrameWnd* frame = m_pTemplate->GetFrame())
+            frame->RouteCommand(ID_FILE_PRINT_DIRECT);
+        m_nExitCode = AfxLastPrintSucceeded() ? 0 : 1;
+        m_pTemplate->CloseAll();
+        return FALSE;
+    }
     case CCommandLineInfo::FileNothing:
         return FALSE;
     }
@@ -185,8 +198,6 @@ void CWinApp::OnFileNew()
 
 void CWinApp::OnFileOpen() {}
 
-void CWinApp::OnFilePrintSetup() {}
-
 void CWinApp::OnAppExit()
 {
     // As a close request to the main window: queued, so the menu that sent
@@ -223,7 +234,7 @@ int AfxWinMain(int argc, char** argv)
         if (CSingleDocTemplate* tmpl = app->GetDocTemplate())
             tmpl->CloseAll();
         app->ExitInstance();
-        return 1;
+        return app->m_nExitCode;
     }
     const int status = app->Run();
     if (CSingleDocTemplate* tmpl = app->GetDocTemplate())

@@ -71,6 +71,9 @@ public:
     int m_nNumPreviewPages = 0;
     bool m_bPreviewPagesChanged = false;
     std::vector<std::string> m_args;
+    // The status the program ends with when InitInstance returns FALSE: 1,
+    // unless the command line's work (printing) succeeded.
+    int m_nExitCode = 1;
 
 private:
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;

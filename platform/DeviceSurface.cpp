@@ -1,6 +1,7 @@
 #include "DeviceSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -18,10 +19,10 @@ COLORREF FromQRgb(QRgb c)
 
 }  // namespace
 
-DeviceSurface::DeviceSurface(int width, int height, int depth, int ratio)
+DeviceSurface::DeviceSurface(int width, int height, int depth, double scale)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
-    , m_ratio(std::clamp(ratio, 1, 8))
+    , m_scale(std::clamp(scale, 1.0 / 64, 8.0))
     , m_colors(depth)
 {
     Resize(m_width, m_height);
@@ -31,10 +32,24 @@ void DeviceSurface::Resize(int width, int height)
 {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    m_image = QImage(std::max(m_width * m_ratio, 1), std::max(m_height * m_ratio, 1), QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(m_ratio);
+    const int deviceWidth = static_cast<int>(std::ceil(m_width * m_scale));
+    const int deviceHeight = static_cast<int>(std::ceil(m_height * m_scale));
+    m_image = QImage(std::max(deviceWidth, 1), std::max(deviceHeight, 1), QImage::Format_RGB32);
     Clear(RGB(255, 255, 255));
     m_dirty = QRect(0, 0, m_width, m_height);
+}
+
+QRect DeviceSurface::DeviceRect(int x, int y) const
+{
+    const int left = static_cast<int>(std::floor(x * m_scale)), top = static_cast<int>(std::floor(y * m_scale));
+    const int right = std::max(left + 1, static_cast<int>(std::floor((x + 1) * m_scale)));
+    const int bottom = std::max(top + 1, static_cast<int>(std::floor((y + 1) * m_scale)));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(m_image.rect());
+}
+
+QRect DeviceSurface::DeviceArea(const QRect& logical) const
+{
+    return DeviceRect(logical.left(), logical.top()).united(DeviceRect(logical.right(), logical.bottom()));
 }
 
 void DeviceSurface::Clear(COLORREF color)
@@ -47,7 +62,8 @@ COLORREF DeviceSurface::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return CLR_INVALID;
-    return FromQRgb(m_image.pixel(x * m_ratio, y * m_ratio));
+    const QRect device = DeviceRect(x, y);
+    return device.isEmpty() ? CLR_INVALID : FromQRgb(m_image.pixel(device.topLeft()));
 }
 
 void DeviceSurface::SetPixel(int x, int y, COLORREF color)
@@ -55,10 +71,11 @@ void DeviceSurface::SetPixel(int x, int y, COLORREF color)
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
     const QRgb value = ToQRgb(m_colors.Nearest(color));
-    for (int dy = 0; dy < m_ratio; ++dy)
+    const QRect device = DeviceRect(x, y);
+    for (int dy = device.top(); dy <= device.bottom(); ++dy)
     {
-        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(y * m_ratio + dy));
-        std::fill(line + x * m_ratio, line + (x + 1) * m_ratio, value);
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(dy));
+        std::fill(line + device.left(), line + device.right() + 1, value);
     }
     MarkDirty(QRect(x, y, 1, 1));
 }
@@ -76,7 +93,8 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
     const std::size_t stride = static_cast<std::size_t>(m_image.bytesPerLine()) / sizeof(QRgb);
     auto at = [&](int px, int py) -> QRgb& { return pixels[static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px)]; };
 
-    const int sx = x * m_ratio, sy = y * m_ratio;
+    const QPoint seed = DeviceRect(x, y).topLeft();
+    const int sx = seed.x(), sy = seed.y();
     if ((at(sx, sy) & 0x00FFFFFF) == stop)
         return false;
 
@@ -126,8 +144,8 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
             }
         }
     }
-    MarkDirty(QRect(minX / m_ratio, minY / m_ratio, maxX / m_ratio - minX / m_ratio + 1,
-                    maxY / m_ratio - minY / m_ratio + 1));
+    const int lx = static_cast<int>(minX / m_scale), ly = static_cast<int>(minY / m_scale);
+    MarkDirty(QRect(lx, ly, static_cast<int>(maxX / m_scale) - lx + 2, static_cast<int>(maxY / m_scale) - ly + 2));
     return true;
 }
 

@@ -14,16 +14,22 @@
 // nearest colour of what was drawn there, and a flood fill compares against
 // colours as the device shows them.
 //
-// The game works in logical pixels. The surface may hold several device pixels
-// per logical pixel (ratio > 1): a logical pixel is then a ratio x ratio block.
+// The game works in logical pixels. The surface may hold more device pixels
+// per logical pixel (scale > 1, a high-density screen: a logical pixel is then
+// a block) or fewer (scale < 1: a printed page held at a bounded resolution,
+// or shown small in the print preview). The mapping stays in here.
 class DeviceSurface
 {
 public:
-    DeviceSurface(int width, int height, int depth, int ratio = 1);
+    DeviceSurface(int width, int height, int depth, double scale = 1.0);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    int Ratio() const { return m_ratio; }
+    double Scale() const { return m_scale; }
+    // The device pixels that logical pixel (x, y) covers.
+    QRect DeviceRect(int x, int y) const;
+    // The device rectangle a logical rectangle covers, for showing parts of it.
+    QRect DeviceArea(const QRect& logical) const;
     const ColorDevice& Colors() const { return m_colors; }
 
     // Device pixels, always 32-bit RGB; only device colours are ever stored.
@@ -47,7 +53,7 @@ public:
 private:
     int m_width;
     int m_height;
-    int m_ratio;
+    double m_scale;
     ColorDevice m_colors;
     QImage m_image;
     QRect m_dirty;

@@ -61,14 +61,13 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     }
     if (surface->Width() < width() || surface->Height() < height())
         painter.fillRect(area, Qt::white);  // a resize whose paint has not run yet
-    painter.drawImage(area.topLeft(), surface->Image(),
-                      QRect(area.topLeft() * surface->Ratio(), area.size() * surface->Ratio()));
+    const QRect device = surface->DeviceArea(area);
+    painter.drawImage(QRectF(area), surface->Image(), QRectF(device));
     if (g_keepShownCopy)
     {
         if (m_shown.size() != surface->Image().size())
             m_shown = QImage(surface->Image().size(), QImage::Format_RGB32);
         QPainter copy(&m_shown);
-        const QRect device(area.topLeft() * surface->Ratio(), area.size() * surface->Ratio());
         copy.drawImage(device.topLeft(), surface->Image(), device);
     }
 }

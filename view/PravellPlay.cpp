@@ -141,11 +141,17 @@ void CPravellView::ShowSolved()
         dc.FloodFill((x[7] + x[8]) / 2, y[0], kGrey);
     }
 
+    DrawOk(dc, x[0], y[0], u);
+}
+
+void CPravellView::DrawOk(CDC& dc, int x0, int y0, int unit)
+{
     CFont font;
-    if (font.CreateFont((m_program.okHeightTenths * u) / 10, 0, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, OUT_DEVICE_PRECIS,
-                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Arial Bold"))
+    if (font.CreateFont((m_program.okHeightTenths * unit) / 10, 0, 0, 0, 500, 0, 0, 0, ANSI_CHARSET,
+                        OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Arial Bold"))
         dc.SelectObject(&font);
     dc.SetTextColor(RGB(255, 255, 0));
     dc.SetBkMode(TRANSPARENT);
-    dc.TextOut(Tenths(x[0], m_program.okLeftTenths, u), Tenths(y[0], m_program.okTopTenths, u), "OK!", 3);
+    dc.TextOut(Tenths(x0, m_program.okLeftTenths, unit), Tenths(y0, m_program.okTopTenths, unit), "OK!", 3);
+    dc.SelectObject(static_cast<CFont*>(nullptr));
 }

@@ -42,6 +42,13 @@ public:
     // The node whose circle holds the point strictly inside its radius, or 0.
     int NodeAt(CPoint point) const;
 
+    // Printing: a one-page job; the page shows the instructions while the star
+    // is unsolved and a picture of the solved board once it is solved.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
     // The rejection message for a display that cannot tell the guide's colours apart.
     static const char* const kDisplayRejected;
 
@@ -55,6 +62,11 @@ private:
     void RemoveMarker();
     void SetMarker(int slot, COLORREF colour);
     void ShowSolved();
+    void DrawOk(CDC& dc, int x0, int y0, int unit);
+    void DrawTextPage(CDC& dc, const CString& heading, int headingWidth, int right, int textUnit, int left, int boardRight);
+    void DrawPicturePage(CDC& dc, const CString& heading, int headingWidth, const struct PageLayout& page);
+
+    DECLARE_MESSAGE_MAP()
 
     const PravellProgram& m_program;
     PuzzleState m_puzzle;

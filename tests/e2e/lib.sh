@@ -82,14 +82,14 @@ pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# wait_exit PID [SECONDS]: waits for the program and prints its status.
+# wait_exit PID [SECONDS]: waits for the program to end and sets EXIT_STATUS.
+# (Not in a $(...) subshell: only this shell can collect its child's status.)
 wait_exit() {
   local pid=$1 seconds=${2:-10} i
   for i in $(seq 1 $((seconds * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      local status=0
-      wait "$pid" || status=$?
-      echo "$status"
+      EXIT_STATUS=0
+      wait "$pid" || EXIT_STATUS=$?
       return 0
     fi
     sleep 0.1
@@ -131,4 +131,50 @@ expect_colour() {
   local got
   got=$(pixel "$1" "$2" "$3")
   [[ "$got" == "$4" ]] || fail "pixel ($2, $3) is $got, expected $4 (${5:-})"
+}
+
+# require_pdf_printer: skips the test (status 77) unless CUPS runs with the
+# cups-pdf queue "PDF" as the default printer.
+require_pdf_printer() {
+  if ! lpstat -d 2>/dev/null | grep -q ': PDF$'; then
+    echo "SKIP: no cups-pdf queue as the default printer (scripts/start-test-services.sh sets one up as root)"
+    exit 77
+  fi
+  PDF_DIR=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
+  mkdir -p "$PDF_DIR"
+}
+
+# wait_new_pdf MARKER [SECONDS]: prints the first PDF in the cups-pdf folder
+# newer than the marker file, once CUPS has finished writing it.
+wait_new_pdf() {
+  local marker=$1 seconds=${2:-30} i file
+  for i in $(seq 1 $((seconds * 5))); do
+    file=$(find "$PDF_DIR" -name '*.pdf' -newer "$marker" 2>/dev/null | head -1)
+    if [[ -n "$file" ]] && ! lpstat -o PDF 2>/dev/null | grep -q .; then
+      sleep 0.3
+      echo "$file"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# text_bands PNG: the number of bands of rows holding dark pixels (lines of text).
+text_bands() {
+  convert "$1" -colorspace gray -threshold 60% -negate -scale '1x!' -threshold 0 -negate txt:- |
+    awk -F'[ ,:]+' 'NR > 1 { dark = ($0 ~ /#000000/) } NR > 1 { if (dark && !was) n++; was = dark } END { print n + 0 }'
+}
+
+# await_colour X Y R,G,B WHAT: takes screenshots until that pixel shows the
+# colour (a busy machine may take a moment to draw), or fails after 5 s.
+await_colour() {
+  local i got
+  for i in $(seq 1 25); do
+    screenshot "$E2E_TMP/await.png"
+    got=$(pixel "$E2E_TMP/await.png" "$1" "$2")
+    [[ "$got" == "$3" ]] && return 0
+    sleep 0.2
+  done
+  fail "pixel ($1, $2) is $got, expected $3 (${4:-})"
 }

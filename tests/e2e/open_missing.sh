@@ -16,6 +16,6 @@ if xdotool search --onlyvisible --name " - $title\$" >/dev/null 2>&1; then
   fail "the main window came up for a file that cannot be opened"
 fi
 xdotool mousemove --window "$box" 5 5 click 1 key Return
-status=$(wait_exit "$pid" 10) || fail "the program did not end after the message"
-[[ "$status" != 0 ]] || fail "exit status 0 after a failed open"
-echo "PASS: $name reports the missing file and ends with status $status"
+wait_exit "$pid" 10 || fail "the program did not end after the message"
+[[ "$EXIT_STATUS" != 0 ]] || fail "exit status 0 after a failed open"
+echo "PASS: $name reports the missing file and ends with status $EXIT_STATUS"

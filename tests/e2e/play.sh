@@ -3,10 +3,14 @@
 # (libfaketime), so its deal is known; plan_game says which drops solve it.
 # Each drop must recolour the lines as planned, a held press on a line shows
 # the marker arrow until the release, and the last drop shows the solved star.
-# Usage: play.sh PROGRAM PLAN_GAME
+# With "print" after them, the solved board is then printed with Ctrl+P and the
+# print dialog's default answer, and the printed page must show the red star.
+# Usage: play.sh PROGRAM PLAN_GAME [print]
 source "$(dirname "$0")/lib.sh"
 program=$1
 planner=$2
+print=${3:-}
+[[ "$print" == print ]] && require_pdf_printer
 name=$(basename "$program")
 title="Pravell${name#pravell}"
 stamp="2026-12-12 12:00:00"
@@ -35,39 +39,45 @@ done
 echo "board at $left,$top"
 
 "$planner" "${name#pravell}" "$seed" 16 >"$E2E_TMP/plan"
-fresh=0
 while read -r verb a b c d; do
   case "$verb" in
     drop)
       xdotool mousemove $((left + a)) $((top + b)) mousedown 1
       sleep 0.15
       xdotool mousemove $((left + c)) $((top + d)) mouseup 1
-      sleep 0.3
-      fresh=0
       ;;
     expect)
-      ((fresh)) || { screenshot "$shot"; fresh=1; }
-      expect_colour "$shot" $((left + a)) $((top + b)) "$c" "a line's colour after the drops"
+      await_colour $((left + a)) $((top + b)) "$c" "a line's colour after the drops"
       ;;
     inspect)
       xdotool mousemove $((left + a)) $((top + b)) mousedown 1
-      sleep 0.3
-      screenshot "$shot"
-      expect_colour "$shot" $((left + c)) $((top + d)) "0,0,0" "the marker's tip while the button is held"
-      expect_colour "$shot" $((left + c)) $((top + d + 5)) "0,0,0" "the marker's shaft"
+      await_colour $((left + c)) $((top + d)) "0,0,0" "the marker's tip while the button is held"
+      await_colour $((left + c)) $((top + d + 5)) "0,0,0" "the marker's shaft"
       xdotool mouseup 1
-      sleep 0.3
-      screenshot "$shot"
-      expect_colour "$shot" $((left + c)) $((top + d)) "255,255,255" "the marker after the release"
-      fresh=1
+      await_colour $((left + c)) $((top + d)) "255,255,255" "the marker after the release"
       ;;
     solved)
-      sleep 0.3
-      screenshot "$shot"
-      expect_colour "$shot" $((left + a)) $((top + b)) "255,0,0" "the red fill of the solved star"
-      cp "$shot" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
+      await_colour $((left + a)) $((top + b)) "255,0,0" "the red fill of the solved star"
+      cp "$E2E_TMP/await.png" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
       ;;
   esac
 done <"$E2E_TMP/plan"
 grep -q '^solved' "$E2E_TMP/plan" || fail "the plan did not solve the star"
+
+if [[ "$print" == print ]]; then
+  touch "$E2E_TMP/marker"
+  sleep 1
+  xdotool mousemove $((left + 5)) $((top + 5)) click 1 key ctrl+p
+  wait_window "^Print\$" 15 >/dev/null || fail "Ctrl+P brought no print dialog"
+  sleep 0.5
+  xdotool key Return
+  pdf=$(wait_new_pdf "$E2E_TMP/marker") || fail "no PDF came out of the queue"
+  pdftoppm -r 40 -png "$pdf" "$E2E_TMP/printed"
+  # Strong reds, with room for the colour conversion along the way.
+  red=$(convert "$E2E_TMP/printed-1.png" -fx "(r > 0.8 && g < 0.3 && b < 0.3) ? 1 : 0" -format "%[fx:int(mean*w*h)]" info:)
+  echo "red pixels on the printed page: $red"
+  [[ "$red" -gt 100 ]] || fail "the printed page shows no red star"
+  rm -f "$pdf"
+  echo "PASS: the solved board printed as a picture page"
+fi
 echo "PASS: $name played to the solved star with real input"

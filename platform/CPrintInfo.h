@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AfxDefs.h"
+#include "CString.h"
+
+// The print dialog's record, as far as the view sets it: the page range.
+struct PRINTDLG
+{
+    WORD nFromPage = 1;
+    WORD nToPage = 1;
+    WORD nMinPage = 1;
+    WORD nMaxPage = 0xFFFF;
+};
+
+class CPrintDialog
+{
+public:
+    PRINTDLG m_pd;
+};
+
+// One print job or preview: what the framework and the view's print
+// overrides share while it runs.
+class CPrintInfo
+{
+public:
+    CPrintInfo();
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
+
+    void SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = static_cast<WORD>(page); }
+    void SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = static_cast<WORD>(page); }
+    UINT GetMinPage() const { return m_pPD->m_pd.nMinPage; }
+    UINT GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
+
+    CPrintDialog* m_pPD;
+    BOOL m_bDirect = FALSE;   // the default printer, no dialog
+    BOOL m_bPreview = FALSE;  // for the print preview
+    BOOL m_bContinuePrinting = TRUE;
+    UINT m_nCurPage = 1;
+    UINT m_nNumPreviewPages = 0;  // 1 or 2 in the preview
+    CString m_strPrinterName;     // the printer the job goes to
+    int m_nDeviceDpi = 600;       // the printer's dots per inch
+    // The printable area of the page in device units; left and top are 0.
+    CRect m_rectDraw;
+};
+
+// Whether the last print command put its page on the printer.
+bool AfxLastPrintSucceeded();
+// The printer named on the command line (/pt FILE PRINTER) for the next job.
+void AfxSetPrinterForNextJob(const char* printerName);
+// The scale at which a page of width x height device pixels is drawn: 1 up to
+// a bounded number of pixels, less beyond, so any paper fits in memory.
+double AfxPageSurfaceScale(int width, int height);

@@ -1,0 +1,52 @@
+#pragma once
+
+// Private to the platform layer: includes Qt.
+
+#include "AfxTesting.h"
+
+#include <QDialog>
+#include <QImage>
+
+class CView;
+class CPrintInfo;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+// The print preview: the job's page drawn by the view's OnPrint, scaled to the
+// window, with the framework's buttons: Print..., Next Page, Prev Page, One
+// Page / Two Page, Zoom In, Zoom Out, Close (Page Down, Page Up and Esc too).
+// It is modal over the frame, so the board rests while it is open.
+class PreviewWindow : public QDialog, private AfxPreviewControl
+{
+public:
+    PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent);
+    // True when the user chose Print... from the preview.
+    bool Run();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Command(const char* name) override;
+    int PagesShown() const override { return m_pages; }
+    int ZoomLevel() const override { return m_zoom; }
+    unsigned PagePixel(int x, int y) const override;
+
+    void Render();
+    void UpdateButtons();
+
+    CView* m_pView;
+    CPrintInfo* m_pInfo;
+    int m_pages;
+    int m_zoom = 0;  // 0 fits the page to the window; each level doubles
+    bool m_print = false;
+    double m_scale = 1.0;
+    QImage m_page;
+    QScrollArea* m_scroll = nullptr;
+    QLabel* m_canvas = nullptr;
+    QPushButton* m_pagesButton = nullptr;
+    QPushButton* m_zoomIn = nullptr;
+    QPushButton* m_zoomOut = nullptr;
+};

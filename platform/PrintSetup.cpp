@@ -1,0 +1,98 @@
+// The print setup command: which printer, which paper, which way round. Later
+// jobs, previews and print dialogs start from these choices.
+#include "AfxTesting.h"
+#include "CFrameWnd.h"
+#include "CWinApp.h"
+#include "PrinterSettings.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPrinterInfo>
+#include <QRadioButton>
+
+namespace {
+
+class PrintSetupDialog : public QDialog
+{
+public:
+    explicit PrintSetupDialog(QWidget* parent)
+        : QDialog(parent)
+    {
+        setWindowTitle(QStringLiteral("Print Setup"));
+        QPrinter& printer = PrinterSettings::Printer();
+        auto* form = new QFormLayout(this);
+
+        m_printers = new QComboBox;
+        for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+            m_printers->addItem(info.description().isEmpty() ? info.printerName() : info.description(), info.printerName());
+        const int current = m_printers->findData(printer.printerName());
+        if (current >= 0)
+            m_printers->setCurrentIndex(current);
+        form->addRow(QStringLiteral("&Printer:"), m_printers);
+
+        m_paper = new QComboBox;
+        form->addRow(QStringLiteral("Paper &size:"), m_paper);
+        connect(m_printers, &QComboBox::currentIndexChanged, this, [this] { FillPapers(); });
+        FillPapers();
+
+        auto* orientation = new QHBoxLayout;
+        m_portrait = new QRadioButton(QStringLiteral("P&ortrait"));
+        m_landscape = new QRadioButton(QStringLiteral("&Landscape"));
+        (printer.pageLayout().orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)->setChecked(true);
+        orientation->addWidget(m_portrait);
+        orientation->addWidget(m_landscape);
+        form->addRow(QStringLiteral("Orientation:"), orientation);
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        form->addRow(buttons);
+    }
+
+    void Apply() const
+    {
+        QPrinter& printer = PrinterSettings::Printer();
+        if (m_printers->currentIndex() >= 0)
+        {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(m_printers->currentData().toString());
+        }
+        if (m_paper->currentIndex() >= 0)
+            printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt())));
+        printer.setPageOrientation(m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+
+private:
+    void FillPapers()
+    {
+        const QPageSize current = PrinterSettings::Printer().pageLayout().pageSize();
+        m_paper->clear();
+        const QPrinterInfo info = QPrinterInfo::printerInfo(m_printers->currentData().toString());
+        QList<QPageSize> sizes = info.isNull() ? QList<QPageSize>{} : info.supportedPageSizes();
+        if (sizes.isEmpty())
+            sizes = {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter), QPageSize(QPageSize::Legal),
+                     QPageSize(QPageSize::A3), QPageSize(QPageSize::A5)};
+        for (const QPageSize& size : sizes)
+            m_paper->addItem(size.name(), static_cast<int>(size.id()));
+        const int index = m_paper->findData(static_cast<int>(current.id()));
+        m_paper->setCurrentIndex(index >= 0 ? index : 0);
+    }
+
+    QComboBox* m_printers;
+    QComboBox* m_paper;
+    QRadioButton* m_portrait;
+    QRadioButton* m_landscape;
+};
+
+}  // namespace
+
+void CWinApp::OnFilePrintSetup()
+{
+    PrintSetupDialog dialog(m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.Apply();
+}

@@ -1,0 +1,166 @@
+// The print job through the real framework, into a PDF file: the one-page job,
+// a cancelled dialog, the direct command, bounded memory for huge paper, the
+// preview and the preview's page count in the profile.
+#include "CPrintInfo.h"
+#include "CWinApp.h"
+#include "ViewHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrintJob : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("pravell-print-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        pdf = (dir / "page.pdf").string();
+    }
+    void TearDown() override
+    {
+        AfxTestPrintToPdf("");
+        AfxSetPrintDialogHook({});
+        AfxSetPreviewHook({});
+        fs::remove_all(dir);
+    }
+    std::string Head()
+    {
+        std::ifstream in(pdf, std::ios::binary);
+        std::string head(5, '\0');
+        in.read(head.data(), 5);
+        return in ? head : std::string();
+    }
+    fs::path dir;
+    std::string pdf;
+};
+
+TEST_F(PrintJob, OnePageJobWithTheDialog)
+{
+    ViewHarness h(kPravell4);
+    CPravellView& v = h.View();
+    AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 150);
+    int dialogs = 0;
+    AfxSetPrintDialogHook([&] {
+        ++dialogs;
+        return true;
+    });
+
+    CPrintInfo info;
+    ASSERT_TRUE(v.OnPreparePrinting(&info));
+    EXPECT_EQ(info.m_pPD->m_pd.nMinPage, 1);
+    EXPECT_EQ(info.m_pPD->m_pd.nMaxPage, 1);
+    EXPECT_EQ(info.m_nNumPreviewPages, 1u);
+    EXPECT_EQ(info.m_rectDraw, CRect(0, 0, 1650, 1275)) << "Letter landscape at 150 dpi, in device units";
+    EXPECT_EQ(dialogs, 1);
+
+    v.OnCmdMsg(ID_FILE_PRINT, TRUE);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(Head(), "%PDF-");
+    EXPECT_TRUE(AfxLastPrintSucceeded());
+}
+
+TEST_F(PrintJob, CancelledDialogPrintsNothingAndChangesNothing)
+{
+    ViewHarness h(kPravell6);
+    CPravellView& v = h.View();
+    AfxTestPrintToPdf(pdf.c_str());
+    AfxSetPrintDialogHook([] { return false; });
+    const std::vector<int> letters(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17);
+    v.OnCmdMsg(ID_FILE_PRINT, TRUE);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(AfxLastPrintSucceeded());
+    EXPECT_EQ(std::vector<int>(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17), letters);
+    EXPECT_EQ(v.m_bPagePensMade, 0) << "no page was drawn";
+    EXPECT_TRUE(h.events.size() == 2u) << "start sound and welcome only, no message";
+}
+
+TEST_F(PrintJob, DirectCommandNeedsNoDialog)
+{
+    ViewHarness h(kPravell4);
+    AfxTestPrintToPdf(pdf.c_str(), "A4", false, 150);
+    int dialogs = 0;
+    AfxSetPrintDialogHook([&] {
+        ++dialogs;
+        return false;
+    });
+    h.View().OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(Head(), "%PDF-");
+}
+
+TEST_F(PrintJob, AnyPaperFitsInBoundedMemory)
+{
+    // A0 at 1200 dpi is about 2.2 billion pixels at full resolution.
+    const int width = 39732, height = 56173;
+    const double scale = AfxPageSurfaceScale(width, height);
+    EXPECT_LT(scale, 1.0);
+    EXPECT_LE(scale * width * scale * height, 36.5e6);
+    EXPECT_EQ(AfxPageSurfaceScale(6600, 5100), 1.0) << "Letter at 600 dpi is drawn at full resolution";
+
+    ViewHarness h(kPravell4);
+    AfxTestPrintToPdf(pdf.c_str(), "A0", false, 1200);
+    h.View().OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
+    EXPECT_TRUE(AfxLastPrintSucceeded());
+    EXPECT_EQ(Head(), "%PDF-");
+}
+
+struct TestApp : CWinApp
+{
+};
+
+TEST_F(PrintJob, PreviewShowsThePageAndRemembersItsPageCount)
+{
+    const std::string config = (dir / "config").string();
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    {
+        TestApp app;
+        app.m_pszAppName = "PravellTest";
+        app.LoadStdProfileSettings(0);
+        EXPECT_EQ(app.m_nNumPreviewPages, 0);
+
+        ViewHarness h(kPravell4);
+        CPravellView& v = h.View();
+        v.m_bLocked = 1;  // the picture page
+        AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 300);
+        std::vector<int> shown;
+        unsigned frame = 0;
+        AfxSetPreviewHook([&](AfxPreviewControl& preview) {
+            shown.push_back(preview.PagesShown());
+            const CRect page(0, 0, 3300, 2550);
+            const int u = std::min(page.right / 79, page.bottom / 60);
+            frame = preview.PagePixel((page.right - 79 * u) / 2, page.bottom / 2);
+            preview.Command("pages");
+            shown.push_back(preview.PagesShown());
+            preview.Command("zoomin");
+            shown.push_back(preview.ZoomLevel());
+            preview.Command("close");
+        });
+        v.OnCmdMsg(ID_FILE_PRINT_PREVIEW, TRUE);
+        EXPECT_EQ(shown, (std::vector<int>{1, 2, 1}));
+        EXPECT_EQ(frame, RGB(255, 0, 0)) << "the preview shows the picture page's frame";
+        EXPECT_FALSE(fs::exists(pdf)) << "a preview prints nothing";
+        EXPECT_EQ(app.m_nNumPreviewPages, 2);
+        app.ExitInstance();
+    }
+    {
+        TestApp again;
+        again.m_pszAppName = "PravellTest";
+        again.LoadStdProfileSettings(0);
+        EXPECT_EQ(again.m_nNumPreviewPages, 2) << "read back at the next start";
+        // A damaged profile reads as no choice at all.
+        std::ofstream(again.GetProfilePath().GetString()) << "\x01\x02[[[Settings\nPreviewPages=banana\n";
+        again.LoadStdProfileSettings(0);
+        EXPECT_EQ(again.m_nNumPreviewPages, 0);
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
