@@ -1,5 +1,6 @@
 #include "PravellApp.h"
 
+#include "AboutDlg.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "MainFrame.h"
@@ -11,7 +12,9 @@ constexpr UINT IDR_MAINFRAME = 128;
 }
 
 BEGIN_MESSAGE_MAP(CPravellApp)
+ON_COMMAND(ID_APP_ABOUT, &CPravellApp::OnAppAbout)
 ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
@@ -58,4 +61,10 @@ BOOL CPravellApp::InitInstance()
         m_pMainWnd->UpdateWindow();
     }
     return TRUE;
+}
+
+void CPravellApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
 }

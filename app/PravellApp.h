@@ -12,6 +12,9 @@ public:
     BOOL InitInstance() override;
     const PravellProgram& Program() const { return m_program; }
 
+    // Help > About: the about box, modal over the frame.
+    void OnAppAbout();
+
 protected:
     virtual CSingleDocTemplate* MakeDocTemplate() = 0;
     DECLARE_MESSAGE_MAP()

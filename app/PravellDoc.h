@@ -7,6 +7,9 @@ class CPravellDoc : public CDocument
 {
 public:
     void Serialize(CArchive& ar) override;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 class CPravell4Doc : public CPravellDoc

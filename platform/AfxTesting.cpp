@@ -1,6 +1,8 @@
 #include "AfxTesting.h"
 
+#include "CFrameWnd.h"
 #include "CView.h"
+#include "Resources.h"
 #include "DeviceSurface.h"
 #include "ViewWidget.h"
 
@@ -8,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 
 void AfxTestInitialize()
 {
@@ -106,4 +109,31 @@ void AfxBenchClearSurface(CView* view)
 {
     if (DeviceSurface* surface = view->Surface())
         surface->Clear(RGB(255, 255, 255));
+}
+
+void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key)
+{
+    QWidget* widget = frame ? frame->Widget() : nullptr;
+    if (!widget)
+        return;
+    Qt::KeyboardModifiers qtModifiers;
+    if (modifiers & FCONTROL)
+        qtModifiers |= Qt::ControlModifier;
+    if (modifiers & FSHIFT)
+        qtModifiers |= Qt::ShiftModifier;
+    if (modifiers & FALT)
+        qtModifiers |= Qt::AltModifier;
+    int qtKey = static_cast<int>(key);
+    switch (key)
+    {
+    case VK_BACK: qtKey = Qt::Key_Backspace; break;
+    case VK_INSERT: qtKey = Qt::Key_Insert; break;
+    case VK_DELETE: qtKey = Qt::Key_Delete; break;
+    case VK_F6: qtKey = Qt::Key_F6; break;
+    case VK_ESCAPE: qtKey = Qt::Key_Escape; break;
+    default: break;
+    }
+    widget->activateWindow();
+    QApplication::setActiveWindow(widget);
+    QTest::keyClick(widget, static_cast<Qt::Key>(qtKey), qtModifiers);
 }

@@ -69,3 +69,12 @@ struct AfxPreviewControl
     virtual unsigned PagePixel(int x, int y) const = 0;
 };
 void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook);
+
+// Answers the Open and Save As dialogs instead of showing them: the chosen
+// path, or an empty one to cancel.
+void AfxSetFileDialogHook(std::function<CString(bool save)> hook);
+
+// Presses keys on a frame as the keyboard would, shortcuts included:
+// modifiers FCONTROL, FSHIFT, FALT; key a capital letter or a VK_ code.
+class CFrameWnd;
+void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key);

@@ -44,13 +44,12 @@ BOOL CDocument::OnOpenDocument(const char* path)
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(const char* path)
+BOOL CDocument::OnSaveDocument(const char*)
 {
+    // The file itself is written (empty) by the save command; the document
+    // has nothing of its own to put in it.
     CArchive ar(CArchive::store);
     Serialize(ar);
-    CString error;
-    if (!AfxWriteEmptyFile(path, error))
-        return FALSE;
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -36,6 +36,9 @@ public:
     void UpdateAllViews(CView* sender);
 
     CSingleDocTemplate* GetDocTemplate() const { return m_pTemplate; }
+
+    // The save command: a document without a file asks for a name first.
+    void OnFileSave();
     void SetDocTemplate(CSingleDocTemplate* tmpl) { m_pTemplate = tmpl; }
 
 protected:

@@ -4,6 +4,7 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "FrameWidget.h"
+#include "Icons.h"
 #include "Resources.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource)
 
     auto* widget = new FrameWidget(this);
     SetWidget(widget);
+    widget->setWindowIcon(AfxLoadIcon(nIDResource));
     widget->BuildMenu(nIDResource);
     widget->BuildAccelerators(nIDResource);
     OnUpdateFrameTitle();

@@ -196,8 +196,6 @@ void CWinApp::OnFileNew()
         m_pTemplate->OpenDocumentFile(nullptr);
 }
 
-void CWinApp::OnFileOpen() {}
-
 void CWinApp::OnAppExit()
 {
     // As a close request to the main window: queued, so the menu that sent

@@ -75,7 +75,7 @@ public:
     // unless the command line's work (printing) succeeded.
     int m_nExitCode = 1;
 
-private:
+protected:
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;
 };
 

@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include "CDialog.h"
+
 #include <strings.h>
 
 namespace {
@@ -58,5 +60,13 @@ const AfxDataResource* AfxFindResource(UINT id, const char* type)
         if (r.id == id && strcasecmp(r.type, type) == 0)
             return &r;
     }
+    return nullptr;
+}
+
+const AfxDialogTemplate* AfxFindDialog(UINT id)
+{
+    for (std::size_t i = 0; g_module && i < g_module->dialogCount; ++i)
+        if (g_module->dialogs[i] && g_module->dialogs[i]->id == id)
+            return g_module->dialogs[i];
     return nullptr;
 }

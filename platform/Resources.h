@@ -72,6 +72,22 @@ struct AfxDataResource
     std::size_t size;
 };
 
+struct AfxDialogTemplate;
+
+// The version resource's values, as a program reports them to the desktop.
+struct AfxVersionInfo
+{
+    const char* fileVersion;     // "1, 0, 0, 1"
+    const char* productVersion;  // "1, 0, 0, 1"
+    const char* fileDescription;
+    const char* internalName;
+    const char* originalFilename;
+    const char* productName;
+    const char* companyName;
+    const char* legalCopyright;
+    const char* legalTrademarks;
+};
+
 struct AfxResourceModule
 {
     const AfxStringEntry* strings;
@@ -82,6 +98,9 @@ struct AfxResourceModule
     std::size_t acceleratorCount;
     const AfxDataResource* data;
     std::size_t dataCount;
+    const AfxDialogTemplate* const* dialogs = nullptr;
+    std::size_t dialogCount = 0;
+    const AfxVersionInfo* version = nullptr;
 };
 
 void AfxSetResourceModule(const AfxResourceModule* module);
@@ -93,3 +112,4 @@ const AfxMenuResource* AfxFindMenu(UINT id);
 const AfxAccelResource* AfxFindAccelerators(UINT id);
 // The type is matched without regard to case; nullptr when there is none.
 const AfxDataResource* AfxFindResource(UINT id, const char* type);
+const AfxDialogTemplate* AfxFindDialog(UINT id);

@@ -1,5 +1,6 @@
 #include "ProgramResources.h"
 #include "SharedTables.h"
+#include "IconImages.h"
 #include "SoundClips.h"
 
 namespace {
@@ -13,14 +14,37 @@ constexpr auto kMenu = MakeMainMenu("&About Pravell4...");
 constexpr AfxMenuResource kMenus[] = {{IDR_MAINFRAME, kMenu.data(), kMenu.size()}};
 constexpr AfxAccelResource kAccels[] = {{IDR_MAINFRAME, kMainAccelerators.data(), kMainAccelerators.size()}};
 
-// Sound clips of the custom type "SOUND": the start chime and the solved fanfare.
-constexpr AfxDataResource kData[] = {
+// Sound clips of the custom type "SOUND": the start chime and the solved
+// fanfare; icon 128 in its two sizes.
+const AfxDataResource kData[] = {
+    {IDR_MAINFRAME, "ICON", kPravell4Icon32, std::strlen(reinterpret_cast<const char*>(kPravell4Icon32))},
+    {IDR_MAINFRAME, "ICON16", kApplicationIcon16, std::strlen(reinterpret_cast<const char*>(kApplicationIcon16))},
     {131, "SOUND", kPravell4StartClip, sizeof kPravell4StartClip},
     {130, "SOUND", kPravell4SolvedClip, sizeof kPravell4SolvedClip},
+};
+
+constexpr auto kAboutControls = MakeAboutControls("Pravell4 Version 1.0", kAboutNotice);
+constexpr AfxDialogTemplate kAboutBox = {
+    IDD_ABOUTBOX, kAboutBoxStyle, 0, 0, 217, 55, "About Pravell4", "MS Sans Serif", 8,
+    kAboutControls.data(), kAboutControls.size(),
+};
+constexpr const AfxDialogTemplate* kDialogs[] = {&kAboutBox};
+
+constexpr AfxVersionInfo kVersion = {
+    "1, 0, 0, 1",
+    "1, 0, 0, 1",
+    "PRAVELL4 MFC Application",
+    "PRAVELL4",
+    "PRAVELL4.EXE",
+    "PRAVELL4 Application",
+    "",
+    "Copyright (C) " PRAVELL_YEAR " Larkspur Puzzle Works",
+    "",
 };
 
 }  // namespace
 
 const AfxResourceModule kPravell4Resources{
     kStrings, std::size(kStrings), kMenus, std::size(kMenus), kAccels, std::size(kAccels), kData, std::size(kData),
+    kDialogs, std::size(kDialogs), &kVersion,
 };

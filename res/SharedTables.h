@@ -2,9 +2,11 @@
 
 // Resource tables both programs carry; only the about item's text differs.
 
+#include "CDialog.h"
 #include "Resources.h"
 
 #include <array>
+#include <cstring>
 
 inline constexpr UINT IDR_MAINFRAME = 128;
 
@@ -40,3 +42,20 @@ inline constexpr std::array<AfxAccelEntry, 14> kMainAccelerators = {{
     {0, VK_F6, ID_NEXT_PANE},
     {FSHIFT, VK_F6, ID_PREV_PANE},
 }};
+
+inline constexpr UINT IDD_ABOUTBOX = 100;
+
+// Dialog 100, the about box, in dialog units. Only the texts differ.
+constexpr std::array<AfxDialogControl, 4> MakeAboutControls(const char* versionText, const char* notice)
+{
+    return {{
+        {AfxDialogControl::Icon, nullptr, -1, 11, 17, 18, 20, false, IDR_MAINFRAME},
+        {AfxDialogControl::Static, versionText, -1, 40, 10, 119, 8, false, 0},
+        {AfxDialogControl::Static, notice, -1, 40, 25, 119, 8, false, 0},
+        {AfxDialogControl::Button, "OK", IDOK, 178, 7, 32, 14, true, 0},
+    }};
+}
+
+// Popup, caption, system menu, modal frame; the dialog's own font.
+inline constexpr DWORD kAboutBoxStyle = 0x80C800C0;
+inline constexpr const char* kAboutNotice = "(c) 2026 Larkspur Puzzle Works";

@@ -1,0 +1,65 @@
+// The framework's open and save commands: a file dialog, then the document.
+#include "AfxTesting.h"
+#include "CDocTemplate.h"
+#include "CDocument.h"
+#include "CFrameWnd.h"
+#include "CWinApp.h"
+#include "PathNames.h"
+
+#include <QFileDialog>
+
+namespace {
+
+std::function<CString(bool save)> g_fileDialogHook;
+
+// "All Files": on Linux "*.*" would hide every name without a dot, so the
+// pattern is "*"; the box lists every file.
+const QString kAllFiles = QStringLiteral("All Files (*)");
+
+CString AskForFile(bool save)
+{
+    if (g_fileDialogHook)
+        return g_fileDialogHook(save);
+    CWinApp* app = AfxGetApp();
+    QWidget* parent = app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
+    QFileDialog dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(), kAllFiles);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return CString();
+    return CString(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+}
+
+}  // namespace
+
+void AfxSetFileDialogHook(std::function<CString(bool save)> hook)
+{
+    g_fileDialogHook = std::move(hook);
+}
+
+void CWinApp::OnFileOpen()
+{
+    const CString path = AskForFile(false);
+    if (!path.IsEmpty() && m_pTemplate)
+        m_pTemplate->OpenDocumentFile(path);  // reports a file it cannot open
+}
+
+void CDocument::OnFileSave()
+{
+    CString path = m_strPathName;
+    if (path.IsEmpty())
+    {
+        path = AskForFile(true);
+        if (path.IsEmpty())
+            return;  // cancelled: nothing written, nothing changed
+    }
+    CString error;
+    if (!AfxWriteEmptyFile(path, error) || !OnSaveDocument(path))
+    {
+        CString message;
+        message.Format("Failed to save document.\n\n%s\n%s", path.GetString(), error.GetString());
+        AfxMessageBox(message);
+        return;
+    }
+    SetPathName(path);
+}
