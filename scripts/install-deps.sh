@@ -18,6 +18,8 @@ PACKAGES=(
   pulseaudio pulseaudio-utils sox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   faketime
+  # desktop integration checks and the Debian package
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installing: "cmake --install" puts both programs, their desktop entries,
+# icons and AppStream files in the usual places, and the entries and files
+# validate. As root, the Debian package from cpack installs with dpkg, the
+# installed program starts under Xvfb, and the package removes cleanly.
+# Usage: install.sh BUILD_DIR
+source "$(dirname "$0")/lib.sh"
+build=$(cd "$1" && pwd)
+stage="$E2E_TMP/stage"
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$E2E_TMP/install.log" || fail "cmake --install failed"
+expected=(
+  usr/bin/pravell4 usr/bin/pravell6
+  usr/share/applications/org.example.larkspur.pravell4.desktop
+  usr/share/applications/org.example.larkspur.pravell6.desktop
+  usr/share/metainfo/org.example.larkspur.pravell4.metainfo.xml
+  usr/share/metainfo/org.example.larkspur.pravell6.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/pravell4.svg
+  usr/share/icons/hicolor/48x48/apps/pravell4.png
+  usr/share/icons/hicolor/256x256/apps/pravell6.png
+)
+for f in "${expected[@]}"; do
+  [[ -e "$stage/$f" ]] || fail "not installed: /$f"
+done
+echo "installed: $(find "$stage" -type f | wc -l) files"
+desktop-file-validate "$stage"/usr/share/applications/*.desktop || fail "desktop entries do not validate"
+grep -q '^Categories=Game;LogicGame;$' "$stage/usr/share/applications/org.example.larkspur.pravell4.desktop" ||
+  fail "desktop entry lacks its categories"
+appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.xml || fail "metainfo does not validate"
+grep -q 'release version="1.0.0.1"' "$stage/usr/share/metainfo/org.example.larkspur.pravell6.metainfo.xml" ||
+  fail "metainfo lacks the version"
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "PASS: installed files (the Debian package test needs root)"
+  exit 0
+fi
+if dpkg -s pravell >/dev/null 2>&1; then
+  fail "a pravell package is installed already; not touching it"
+fi
+(cd "$E2E_TMP" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_TMP/pkg" >"$E2E_TMP/cpack.log" 2>&1) ||
+  fail "cpack failed: $(tail -3 "$E2E_TMP/cpack.log")"
+deb=$(ls "$E2E_TMP"/pkg/pravell_*.deb)
+dpkg -i "$deb" >"$E2E_TMP/dpkg.log" 2>&1 || { dpkg -r pravell >/dev/null 2>&1; fail "dpkg -i failed: $(tail -3 "$E2E_TMP/dpkg.log")"; }
+trap 'dpkg -r pravell >/dev/null 2>&1 || true; e2e_cleanup' EXIT
+[[ -x /usr/bin/pravell4 ]] || fail "the package did not install /usr/bin/pravell4"
+
+start_xvfb 24
+/usr/bin/pravell4 >"$E2E_TMP/out.log" 2>&1 &
+pid=$!
+E2E_PIDS+=($pid)
+wait_window " - Pravell4\$" >/dev/null || fail "the installed program shows no window"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+dpkg -r pravell >"$E2E_TMP/dpkg.log" 2>&1 || fail "dpkg -r failed"
+for f in "${expected[@]}"; do
+  [[ ! -e "/$f" ]] || fail "left behind after removal: /$f"
+done
+echo "PASS: installed files validate; the Debian package installs, starts and removes cleanly"
