@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# A screen with two device pixels per logical pixel (QT_SCALE_FACTOR=2): the
+# board keeps its logical layout but is drawn with device pixels, so edges are
+# sharp (no colour on the screen that the game did not draw), and holding the
+# button on a line still marks its bar. Usage: hidpi.sh PROGRAM PLAN_GAME
+source "$(dirname "$0")/lib.sh"
+program=$1
+planner=$2
+name=$(basename "$program")
+title="Pravell${name#pravell}"
+stamp="2026-12-12 12:00:00"
+seed=$(TZ=UTC date -d "$stamp" +%s)
+
+start_xvfb 24 2560x2048
+TZ=UTC QT_SCALE_FACTOR=2 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_window " - $title\$" >/dev/null || fail "no main window"
+wait_window "^$title\$" >/dev/null || fail "no welcome box"
+dismiss_boxes "$title"
+sleep 0.7
+shot="$E2E_TMP/shot.png"
+screenshot "$shot"
+
+# The board's corner in device pixels: the 2-pixel red frame is 4 device
+# pixels wide, starting one logical pixel outside the board.
+left=""; top=""
+for x in $(seq 0 200); do
+  [[ $(pixel "$shot" "$x" 1000) == "255,0,0" ]] && { left=$((x + 2)); break; }
+done
+for y in $(seq 0 600); do
+  [[ $(pixel "$shot" $((left + 200)) "$y") == "255,0,0" ]] && { top=$((y + 2)); break; }
+done
+[[ -n "$left" && -n "$top" ]] || fail "no board on the screen"
+u=16  # the logical client is 1280 wide
+
+# Every colour along a row through the guide and a row through the star is one
+# the game draws: no blended edge pixels.
+palette="255,255,255 92,92,92 0,0,0 255,0,0 255,255,0"
+if [[ $title == Pravell4 ]]; then
+  palette+=" 102,255,102 0,255,0 0,151,0 140,140,255 0,0,255 0,0,151 255,162,255 255,60,255 255,111,111 255,179,179 255,125,0 255,157,68 255,190,132 255,255,85"
+else
+  palette+=" 151,255,151 102,255,102 49,255,49 0,255,0 0,200,0 0,151,0 179,179,255 140,140,255 102,102,255 0,0,255 0,0,200 0,0,151 255,202,255 255,162,255 255,115,255 255,60,255 255,0,255 202,0,202 219,0,0 255,66,66 255,111,111 255,140,140 255,179,179 219,104,0 255,125,0 255,142,40 255,157,68 255,171,96 255,190,132 225,225,0 255,255,55 255,255,85 255,255,115"
+fi
+for row in $((top + 2 * (u + 4))) $((top + 2 * (29 * u - 3))) $((top + 2 * (29 * u - 80))); do
+  convert "$shot" -crop "2528x1+$left+$row" -unique-colors txt:- | awk 'NR > 1 {print $2}' |
+    tr -d '()' | awk -F, '{printf "%d,%d,%d\n", $1, $2, $3}' >"$E2E_TMP/colours"
+  while read -r c; do
+    [[ " $palette " == *" $c "* ]] || fail "colour $c on row $row: a blended edge"
+  done <"$E2E_TMP/colours"
+done
+
+# Inspection at double density: the marker goes under the bar whose colour
+# the pressed line has. (Only the line's place is taken from the plan.)
+"$planner" "${name#pravell}" "$seed" "$u" >"$E2E_TMP/plan"
+read -r _ a b _ _ < <(grep '^inspect' "$E2E_TMP/plan")
+colour=$(pixel "$shot" $((left + 2 * a)) $((top + 2 * b)))
+slots=($palette)
+[[ $title == Pravell4 ]] && size=18 || size=37
+origin=$(((79 * u - (3 * u / 2) * size) / 2))  # guide slot 0 from the board's left, logical
+bar=""
+for j in $(seq 1 $((size - 1))); do
+  x=$((origin + j * (3 * u / 2)))
+  [[ $(pixel "$shot" $((left + 2 * x)) $((top + 2 * (u + 4)))) == "$colour" ]] && { bar=$x; break; }
+done
+[[ -n "$bar" ]] || fail "the line's colour $colour is on no bar"
+xdotool mousemove $((left + 2 * a)) $((top + 2 * b)) mousedown 1
+await_colour $((left + 2 * bar)) $((top + 2 * 5 * u)) "0,0,0" "the marker's tip"
+await_colour $((left + 2 * bar + 1)) $((top + 2 * 5 * u + 1)) "0,0,0" "the tip is a 2x2 block"
+xdotool mouseup 1
+await_colour $((left + 2 * bar)) $((top + 2 * 5 * u)) "255,255,255" "the marker after the release"
+echo "PASS: $name draws sharp at device pixel ratio 2 and inspects lines"
