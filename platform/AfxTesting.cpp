@@ -137,3 +137,15 @@ void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key)
     QApplication::setActiveWindow(widget);
     QTest::keyClick(widget, static_cast<Qt::Key>(qtKey), qtModifiers);
 }
+
+void AfxTestResizeView(CView* view, int width, int height)
+{
+    QWidget* widget = view->Widget();
+    if (!widget)
+        return;
+    QWidget* window = widget->window();
+    if (window != widget)
+        window->resize(width, height + (window->height() - widget->height()));
+    else
+        widget->resize(width, height);
+}

@@ -78,3 +78,6 @@ void AfxSetFileDialogHook(std::function<CString(bool save)> hook);
 // modifiers FCONTROL, FSHIFT, FALT; key a capital letter or a VK_ code.
 class CFrameWnd;
 void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key);
+
+// Gives a view's window a new client size (the frame's, when it has one).
+void AfxTestResizeView(CView* view, int width, int height);

@@ -132,13 +132,14 @@ std::string Xpm(const std::string& name, const Grid& grid)
     return out + "};\n";
 }
 
+// The text as bytes, with a terminating zero so it can be measured as a string.
 void EmitText(std::ofstream& out, const std::string& name, const std::string& text)
 {
-    out << "extern const unsigned char " << name << "[" << text.size() << "];\n";
-    out << "const unsigned char " << name << "[" << text.size() << "] = {";
+    out << "extern const unsigned char " << name << "[" << text.size() + 1 << "];\n";
+    out << "const unsigned char " << name << "[" << text.size() + 1 << "] = {";
     for (std::size_t i = 0; i < text.size(); ++i)
         out << (i % 24 == 0 ? "\n    " : "") << static_cast<int>(static_cast<unsigned char>(text[i])) << ",";
-    out << "\n};\n";
+    out << "\n    0,\n};\n";
 }
 
 std::string Svg(const std::vector<Point>& star, bool ok)

@@ -5,6 +5,9 @@
 # the marker arrow until the release, and the last drop shows the solved star.
 # With "print" after them, the solved board is then printed with Ctrl+P and the
 # print dialog's default answer, and the printed page must show the red star.
+# With E2E_EXIT=1 the session then opens and closes the print preview and ends
+# with File > Exit, which must give status 0 (a sanitizer build fails it on a
+# leak or an error).
 # Usage: play.sh PROGRAM PLAN_GAME [print]
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -18,7 +21,8 @@ seed=$(TZ=UTC date -d "$stamp" +%s)
 
 start_xvfb 24
 TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
-E2E_PIDS+=($!)
+pid=$!
+E2E_PIDS+=($pid)
 wait_window " - $title\$" >/dev/null || fail "no main window"
 wait_window "^$title\$" >/dev/null || fail "no welcome box"
 dismiss_boxes "$title"
@@ -81,3 +85,24 @@ if [[ "$print" == print ]]; then
   echo "PASS: the solved board printed as a picture page"
 fi
 echo "PASS: $name played to the solved star with real input"
+
+if [[ "${E2E_EXIT:-}" == 1 ]]; then
+  xdotool mousemove 20 9 click 1
+  sleep 0.7
+  xdotool key v
+  wait_window "Print Preview\$" 20 >/dev/null || fail "File > Print Preview opened no preview"
+  sleep 0.5
+  xdotool key Escape
+  sleep 0.7
+  ended=""
+  for attempt in 1 2 3; do
+    xdotool mousemove 20 9 click 1
+    sleep 0.7
+    xdotool key x
+    wait_exit "$pid" 20 && { ended=1; break; }
+    xdotool key Escape
+  done
+  [[ -n "$ended" ]] || fail "the program did not end after File > Exit"
+  [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS: $(grep -m3 -E 'ERROR|SUMMARY|leak' "$E2E_TMP/out.log")"
+  echo "PASS: the session ended cleanly with File > Exit"
+fi

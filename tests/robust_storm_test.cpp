@@ -1,0 +1,156 @@
+// An event storm on the real frame of both programs: long random sequences of
+// presses, releases and double clicks (inside, on the edge, far outside),
+// paints, resizes, new documents and previews. After every step the letters
+// are still a permutation, the line sums still add up, and a locked board
+// stays locked. The seed is printed; PRAVELL_STORM_SEED repeats a run.
+#include "AfxTesting.h"
+#include "CDocTemplate.h"
+#include "CFrameWnd.h"
+#include "PravellApp.h"
+#include "PravellView.h"
+#include "ProgramResources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+
+namespace {
+
+template <class App>
+void Storm(const AfxResourceModule* resources, const char* name, int total, unsigned seed, int steps)
+{
+    SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
+    std::printf("event storm: %s, seed %u, %d steps\n", name, seed, steps);
+    AfxSetResourceModule(resources);
+    AfxSetMessageBoxHook([](const CString&, const CString&) { return 1; });
+    AfxSetSoundSink([](const void*, std::size_t) {});
+    AfxSetPreviewHook([](AfxPreviewControl& preview) { preview.Command("close"); });
+    AfxTestPrintToPdf("/dev/null");
+
+    App app;
+    app.m_pszAppName = name;
+    ASSERT_TRUE(app.InitInstance());
+    AfxTestPumpMessages();
+    CFrameWnd* frame = app.m_pMainWnd;
+    auto* view = dynamic_cast<CPravellView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    const int n = view->Program().puzzle.nNodes;
+
+    std::mt19937 gen(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+    auto point = [&] {
+        CRect client;
+        view->GetClientRect(&client);
+        switch (pick(0, 5))
+        {
+        case 0:  // on a node, or just off it
+        {
+            const int k = pick(1, n);
+            const int d = 2 * view->m_nUnit + pick(-2, 1);
+            return CPoint(view->m_nNodeX[k] + (pick(0, 1) ? d : 0), view->m_nNodeY[k] + (pick(0, 1) ? 0 : -d));
+        }
+        case 1:  // the edge of the client area
+            return CPoint(pick(0, 1) ? 0 : client.right - 1, pick(0, client.bottom));
+        case 2:  // far outside, negative and huge
+            return CPoint(pick(0, 1) ? -pick(1, 2000000000) : pick(0, 2000000000),
+                          pick(0, 1) ? -pick(1, 2000000000) : pick(0, 2000000000));
+        default:
+            return CPoint(pick(-10, client.right + 10), pick(-10, client.bottom + 10));
+        }
+    };
+
+    int wasLocked = 0;
+    for (int step = 0; step < steps; ++step)
+    {
+        const int action = pick(0, 99);
+        if (action < 30)
+            view->OnLButtonDown(MK_LBUTTON, point());
+        else if (action < 60)
+            view->OnLButtonUp(0, point());
+        else if (action < 68)
+            view->OnLButtonDblClk(MK_LBUTTON, point());
+        else if (action < 80)
+            AfxTestSendMouse(view, static_cast<AfxTestMouse>(pick(0, 2)), point().x % 5000, point().y % 5000);
+        else if (action < 88)
+        {
+            view->Invalidate();
+            AfxTestPumpMessages();
+        }
+        else if (action < 92)
+        {
+            const int sizes[][2] = {{1, 1}, {0, 0}, {300, 200}, {800, 560}, {1366, 700}, {2200, 1600}, {640, 440}};
+            const auto& s = sizes[pick(0, 6)];
+            AfxTestResizeView(view, s[0], s[1]);
+            AfxTestPumpMessages();
+        }
+        else if (action < 95)
+            frame->RouteCommand(ID_FILE_NEW);
+        else if (action < 97)
+            frame->RouteCommand(ID_FILE_PRINT_PREVIEW);
+        else if (action < 98)
+            frame->RouteCommand(ID_FILE_PRINT_DIRECT);
+        else if (!view->m_bLocked)
+        {
+            // Now and then, the drop that solves: give the letters values that
+            // solve the star once nodes 1 and 6 (or 1 and 7) swap, and drop.
+            PuzzleState& s = view->Puzzle();
+            const std::vector<int> four = {1, 4, 5, 8, 2, 3, 6, 7};
+            const std::vector<int> six = {1, 2, 11, 12, 3, 5, 6, 10, 9, 8, 4, 7};
+            std::vector<int> onNodes = n == 8 ? four : six;
+            const int other = n == 8 ? 6 : 7;
+            std::swap(onNodes[0], onNodes[static_cast<std::size_t>(other - 1)]);
+            for (int k = 1; k <= n; ++k)
+                s.m_nValue[s.m_nLetterAt[k]] = onNodes[static_cast<std::size_t>(k - 1)];
+            view->OnLButtonUp(0, CPoint(-1, -1));  // end any double click or inspection first
+            view->OnLButtonDown(MK_LBUTTON, CPoint(view->m_nNodeX[1], view->m_nNodeY[1]));
+            view->OnLButtonUp(0, CPoint(view->m_nNodeX[other], view->m_nNodeY[other]));
+        }
+
+        const PuzzleState& s = view->Puzzle();
+        std::vector<int> letters(s.m_nLetterAt + 1, s.m_nLetterAt + n + 1);
+        std::sort(letters.begin(), letters.end());
+        std::vector<int> expected(static_cast<std::size_t>(n));
+        std::iota(expected.begin(), expected.end(), 1);
+        ASSERT_EQ(letters, expected) << "step " << step;
+        int sum = 0;
+        for (int line = 1; line <= view->Program().puzzle.nLines; ++line)
+            sum += s.LineSum(line);
+        ASSERT_EQ(sum, total) << "step " << step;
+        ASSERT_GE(view->m_bLocked, wasLocked) << "step " << step << ": the board came unlocked";
+        wasLocked = view->m_bLocked;
+    }
+    std::printf("event storm: %s ended %s\n", name, wasLocked ? "solved and locked" : "unsolved");
+    app.GetDocTemplate()->CloseAll();
+    AfxSetMessageBoxHook({});
+    AfxSetSoundSink({});
+    AfxSetPreviewHook({});
+    AfxTestPrintToPdf("");
+}
+
+unsigned Seed()
+{
+    if (const char* fixed = std::getenv("PRAVELL_STORM_SEED"))
+        return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+    return std::random_device{}();
+}
+
+int Steps()
+{
+    const char* steps = std::getenv("PRAVELL_STORM_STEPS");
+    return steps ? std::atoi(steps) : 1500;
+}
+
+TEST(EventStorm, FourLineStar)
+{
+    Storm<CPravell4App>(&kPravell4Resources, "Pravell4", 72, Seed(), Steps());
+}
+
+TEST(EventStorm, SixLineStar)
+{
+    Storm<CPravell6App>(&kPravell6Resources, "Pravell6", 156, Seed(), Steps());
+}
+
+}  // namespace
