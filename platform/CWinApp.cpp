@@ -17,11 +17,12 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-// A switch is a slash or dash followed by letters only ("/p", "-pt"); anything
-// else, "/home/me/notes" included, is a file name.
+// A switch is a slash, dash or double dash followed by letters (and inner
+// dashes) only: "/p", "-pt", "--help"; a lone "-" or "--" too. Anything else,
+// "/home/me/notes" included, is a file name.
 bool IsSwitch(const std::string& arg, std::string& name)
 {
-    static const std::regex pattern("^[/-]([A-Za-z]+)$");
+    static const std::regex pattern("^(?:/|--?)([A-Za-z][A-Za-z-]*)?$");
     std::smatch match;
     if (!std::regex_match(arg, match, pattern))
         return false;

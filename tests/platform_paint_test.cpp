@@ -128,7 +128,7 @@ TEST(CommandLine, SwitchesAndFileNames)
     const Case cases[] = {
         {{}, CCommandLineInfo::FileNew, ""},
         {{"/home/me/notes.txt"}, CCommandLineInfo::FileOpen, "/home/me/notes.txt"},
-        {{"-x", "/nologo"}, CCommandLineInfo::FileNew, ""},
+        {{"-x", "/nologo", "--help", "-", "--"}, CCommandLineInfo::FileNew, ""},
         {{"/p", "game.pvl"}, CCommandLineInfo::FilePrint, "game.pvl"},
         {{"-P", "game.pvl"}, CCommandLineInfo::FilePrint, "game.pvl"},
         {{"/pt", "a", "Office"}, CCommandLineInfo::FilePrintTo, "a"},
