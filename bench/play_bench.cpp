@@ -36,6 +36,17 @@ void BM_ClearSurface(benchmark::State& state, const PravellProgram* program)
         AfxBenchClearSurface(view.get());
 }
 
+void BM_FirstPaint(benchmark::State& state, const PravellProgram* program)
+{
+    // A new view's first paint: the set-up (unit, layout, colours, pens, deal)
+    // and the whole board, at u = 20.
+    for (auto _ : state)
+    {
+        auto view = MakeView(*program);
+        benchmark::DoNotOptimize(view->m_nUnit);
+    }
+}
+
 void BM_Swap(benchmark::State& state, const PravellProgram* program)
 {
     auto view = MakeView(*program);
@@ -91,6 +102,7 @@ int main(int argc, char** argv)
     {
         const std::string name = program->name;
         benchmark::RegisterBenchmark(("BM_ClearSurface/" + name).c_str(), BM_ClearSurface, program)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_FirstPaint/" + name).c_str(), BM_FirstPaint, program)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Swap/" + name).c_str(), BM_Swap, program)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_SolvedDisplay/" + name).c_str(), BM_SolvedDisplay, program)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_Repaint/" + name).c_str(), BM_Repaint, program)->Unit(benchmark::kMicrosecond);

@@ -149,3 +149,16 @@ void AfxTestResizeView(CView* view, int width, int height)
     else
         widget->resize(width, height);
 }
+
+int AfxBenchBareWindowMain(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare Qt window"));
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
+    auto* client = new QWidget;
+    client->setAutoFillBackground(true);
+    window.setCentralWidget(client);
+    window.showMaximized();
+    return app.exec();
+}

@@ -81,3 +81,7 @@ void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key);
 
 // Gives a view's window a new client size (the frame's, when it has one).
 void AfxTestResizeView(CView* view, int width, int height);
+
+// The floor of the start-up comparison as a program of its own: a bare Qt
+// main window with a menu bar, maximized, until it is closed.
+int AfxBenchBareWindowMain(int argc, char** argv);
