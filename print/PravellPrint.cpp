@@ -92,31 +92,8 @@ void CPravellView::DrawPicturePage(CDC& dc, const CString& heading, int headingW
         nodeX[k] = page.nodeX[static_cast<std::size_t>(k)];
         nodeY[k] = page.nodeY[static_cast<std::size_t>(k)];
     }
-    for (int line = 1; line <= puzzle.nLines; ++line)
-    {
-        const int g = puzzle.GuideIndex(m_puzzle.LineSum(line));
-        if (g < 0 || g >= puzzle.nGuideSize)
-            continue;
-        dc.SelectObject(&m_pens[100 + g]);
-        DrawLine(dc, line, u, nodeX[0], nodeY[0], nodeX, nodeY);
-    }
-
-    dc.SelectObject(&m_penGrey6);
-    for (int k = 1; k <= puzzle.nNodes; ++k)
-        dc.Ellipse(nodeX[k] - 2 * u, nodeY[k] - 2 * u, nodeX[k] + 2 * u, nodeY[k] + 2 * u);
-
-    CFont letters;
-    if (letters.CreateFont(2 * u, 0, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS,
-                           PROOF_QUALITY, DEFAULT_PITCH, "Arial Bold"))
-        dc.SelectObject(&letters);
-    dc.SetTextColor(RGB(0, 0, 0));
-    dc.SetBkMode(TRANSPARENT);
-    for (int k = 1; k <= puzzle.nNodes; ++k)
-    {
-        const int letter = m_puzzle.m_nLetterAt[k];
-        if (letter >= 0 && letter < 17)
-            dc.TextOut(nodeX[k] - u / 2, nodeY[k] - u, m_strLetter[letter], 1);
-    }
+    // The star as the screen draws it, with the page's pens and 6-pixel rims.
+    DrawStarOn(dc, 100, m_penGrey6, u, nodeX, nodeY);
 
     dc.SelectObject(&m_brushRed);
     dc.FloodFill(nodeX[0], nodeY[0], RGB(92, 92, 92));

@@ -211,23 +211,26 @@ void CPravellView::DrawLine(CDC& dc, int line, int unit, int x0, int y0, const i
 
 void CPravellView::DrawStar()
 {
-    const PuzzleVariant& puzzle = m_program.puzzle;
-    const int u = m_nUnit;
     CClientDC dc(this);
+    DrawStarOn(dc, 0, m_penGrey2, m_nUnit, m_nNodeX, m_nNodeY);
+}
 
+void CPravellView::DrawStarOn(CDC& dc, int penBase, CPen& rim, int u, const int* nodeX, const int* nodeY)
+{
+    const PuzzleVariant& puzzle = m_program.puzzle;
     for (int line = 1; line <= puzzle.nLines; ++line)
     {
         const int g = puzzle.GuideIndex(m_puzzle.LineSum(line));
         if (g < 0 || g >= puzzle.nGuideSize)
             continue;  // cannot happen with a dealt star; never index past the pens
-        dc.SelectObject(&m_pens[g]);
-        DrawLine(dc, line, u, m_nNodeX[0], m_nNodeY[0], m_nNodeX, m_nNodeY);
+        dc.SelectObject(&m_pens[penBase + g]);
+        DrawLine(dc, line, u, nodeX[0], nodeY[0], nodeX, nodeY);
     }
 
     // White discs over the line ends, grey rims; they also wipe the old letters.
-    dc.SelectObject(&m_penGrey2);
+    dc.SelectObject(&rim);
     for (int k = 1; k <= puzzle.nNodes; ++k)
-        dc.Ellipse(m_nNodeX[k] - 2 * u, m_nNodeY[k] - 2 * u, m_nNodeX[k] + 2 * u, m_nNodeY[k] + 2 * u);
+        dc.Ellipse(nodeX[k] - 2 * u, nodeY[k] - 2 * u, nodeX[k] + 2 * u, nodeY[k] + 2 * u);
 
     CFont font;
     if (font.CreateFont(2 * u, 0, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -239,6 +242,7 @@ void CPravellView::DrawStar()
     {
         const int letter = m_puzzle.m_nLetterAt[k];
         if (letter >= 0 && letter < 17)
-            dc.TextOut(m_nNodeX[k] - u / 2, m_nNodeY[k] - u, m_strLetter[letter], 1);
+            dc.TextOut(nodeX[k] - u / 2, nodeY[k] - u, m_strLetter[letter], 1);
     }
+    dc.SelectObject(static_cast<CFont*>(nullptr));  // the font goes with this pass
 }

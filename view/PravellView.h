@@ -57,6 +57,9 @@ private:
     void CheckDisplay();
     void DrawBoard(CDC* pDC);
     void DrawLine(CDC& dc, int line, int unit, int x0, int y0, const int* nodeX, const int* nodeY);
+    // Lines in the colours of their sums (pens from slot penBase), white discs
+    // with the given rim pen, and the letters, at unit u about the node centres.
+    void DrawStarOn(CDC& dc, int penBase, CPen& rim, int u, const int* nodeX, const int* nodeY);
     void SetInstructionText();
     void Inspect(CPoint point);
     void RemoveMarker();

@@ -12,7 +12,7 @@ E2E_PIDS+=($!)
 wait_window " - $title\$" >/dev/null || fail "no main window"
 wait_window "^$title\$" >/dev/null || fail "no welcome box"
 sleep 0.5
-screenshot "$E2E_TMP/welcome.png"
+screenshot "$E2E_TMP/welcome.png"  # the box still up
 
 # A 1280-pixel client gives u = 16; the board is 1264 wide, its left edge at
 # x = 8 and its red frame on columns 7 and 8. Find the frame's top row.

@@ -8,12 +8,8 @@ name=$(basename "$program")
 title="Pravell${name#pravell}"
 
 start_xvfb 24
-"$program" >"$E2E_TMP/out.log" 2>&1 &
-E2E_PIDS+=($!)
-win=$(wait_window " - $title\$") || fail "no main window"
-wait_window "^$title\$" >/dev/null || fail "no welcome box"
-dismiss_boxes "$title"
-sleep 0.5
+launch "$program" "$title"
+win=$WIN
 [[ $(window_name "$win") != "Untitled - $title" ]] || fail "the first paint did not title the document"
 
 screenshot "$E2E_TMP/before.png"

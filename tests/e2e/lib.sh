@@ -178,3 +178,29 @@ await_colour() {
   done
   fail "pixel ($1, $2) is $got, expected $3 (${4:-})"
 }
+
+# exit_by_menu PID: File > Exit by mouse on the menu bar and the item's
+# mnemonic (again if a busy machine swallowed a try); sets EXIT_STATUS.
+exit_by_menu() {
+  local pid=$1 attempt
+  for attempt in 1 2 3; do
+    xdotool mousemove 20 9 click 1
+    sleep 0.7
+    xdotool key x
+    wait_exit "$pid" 20 && return 0
+    xdotool key Escape
+  done
+  fail "the program did not end after File > Exit"
+}
+
+# launch PROGRAM TITLE: starts the program, waits for its window and its
+# welcome box, answers the box; sets PID and WIN.
+launch() {
+  "$1" >"$E2E_TMP/out.log" 2>&1 &
+  PID=$!
+  E2E_PIDS+=($PID)
+  WIN=$(wait_window " - $2\$") || fail "no main window"
+  wait_window "^$2\$" 15 >/dev/null || fail "no welcome box"
+  dismiss_boxes "$2"
+  sleep 0.5
+}

@@ -94,15 +94,7 @@ if [[ "${E2E_EXIT:-}" == 1 ]]; then
   sleep 0.5
   xdotool key Escape
   sleep 0.7
-  ended=""
-  for attempt in 1 2 3; do
-    xdotool mousemove 20 9 click 1
-    sleep 0.7
-    xdotool key x
-    wait_exit "$pid" 20 && { ended=1; break; }
-    xdotool key Escape
-  done
-  [[ -n "$ended" ]] || fail "the program did not end after File > Exit"
+  exit_by_menu "$pid"
   [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS: $(grep -m3 -E 'ERROR|SUMMARY|leak' "$E2E_TMP/out.log")"
   echo "PASS: the session ended cleanly with File > Exit"
 fi

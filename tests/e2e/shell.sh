@@ -28,14 +28,6 @@ echo "size: $size"
 
 # File > Exit, by mouse on the menu bar and the item's mnemonic (again if a
 # busy machine swallowed the first try).
-ended=""
-for attempt in 1 2 3; do
-  xdotool mousemove 20 9 click 1
-  sleep 0.7
-  xdotool key x
-  wait_exit "$pid" 5 && { ended=1; break; }
-  xdotool key Escape
-done
-[[ -n "$ended" ]] || fail "the program did not end after File > Exit"
+exit_by_menu "$pid"
 [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
 echo "PASS: $name at depth $depth"
