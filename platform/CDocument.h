@@ -37,7 +37,7 @@ public:
 
     CSingleDocTemplate* GetDocTemplate() const { return m_pTemplate; }
 
-    // The save command: a document without a file asks for a name first.
+    // The save command: asks for a name (Save As) and writes the document there.
     void OnFileSave();
     void SetDocTemplate(CSingleDocTemplate* tmpl) { m_pTemplate = tmpl; }
 

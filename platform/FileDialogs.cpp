@@ -46,13 +46,12 @@ void CWinApp::OnFileOpen()
 
 void CDocument::OnFileSave()
 {
-    CString path = m_strPathName;
+    // Always by name, through the Save As dialog, which asks before it
+    // replaces a file: the document writes an empty file, and saving silently
+    // over a file that was opened would throw its content away.
+    const CString path = AskForFile(true);
     if (path.IsEmpty())
-    {
-        path = AskForFile(true);
-        if (path.IsEmpty())
-            return;  // cancelled: nothing written, nothing changed
-    }
+        return;  // cancelled: nothing written, nothing changed
     CString error;
     if (!AfxWriteEmptyFile(path, error) || !OnSaveDocument(path))
     {

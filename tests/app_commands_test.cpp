@@ -153,19 +153,15 @@ TEST_F(Commands, OpenAndSaveFollowTheFile)
     EXPECT_EQ(boxes[0].rfind("Failed to open document.", 0), 0u) << boxes[0];
     EXPECT_EQ(Caption(), "notes.txt - Pravell4");
 
-    // Save: the document has a file now, so it is written without asking:
-    // an empty file.
-    Key(FCONTROL, 'S');
-    EXPECT_EQ(fs::file_size(notes), 0u);
-
-    // A new document asks for a name; the title follows it.
-    Key(FCONTROL, 'N');
+    // Save asks for a name even now: writing the (empty) document over the
+    // opened file without asking would lose what the file held.
     const std::string saved = (dir / "game.pvl").string();
     answer = saved;
     Key(FCONTROL, 'S');
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_EQ(fs::file_size(saved), 0u);
     EXPECT_EQ(Caption(), "game.pvl - Pravell4");
+    EXPECT_EQ(fs::file_size(notes), 8u) << "the opened file keeps what it held";
 
     // A place that cannot be written: the message, and nothing changes.
     Key(FCONTROL, 'N');
