@@ -60,6 +60,7 @@ public:
         {
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setPrinterName(m_printers->currentData().toString());
+            PrinterSettings::SetChosenPrinter(printer.printerName());
         }
         if (m_paper->currentIndex() >= 0)
             printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt())));

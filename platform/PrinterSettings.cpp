@@ -21,6 +21,12 @@ std::unique_ptr<TestOutput>& Test()
     return test;
 }
 
+QString& ChosenPrinter()
+{
+    static QString name;
+    return name;
+}
+
 }  // namespace
 
 QPrinter& PrinterSettings::Printer()
@@ -48,7 +54,11 @@ bool PrinterSettings::UseDefaultPrinter()
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
         return true;
     }
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    QPrinterInfo info;
+    if (!ChosenPrinter().isEmpty())
+        info = QPrinterInfo::printerInfo(ChosenPrinter());
+    if (info.isNull())
+        info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return false;
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != info.printerName())
@@ -58,6 +68,11 @@ bool PrinterSettings::UseDefaultPrinter()
     }
     printer.setOutputFileName(QString());
     return printer.isValid();
+}
+
+void PrinterSettings::SetChosenPrinter(const QString& name)
+{
+    ChosenPrinter() = name;
 }
 
 void PrinterSettings::UseStandInPage()

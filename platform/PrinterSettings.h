@@ -11,10 +11,12 @@ namespace PrinterSettings {
 
 QPrinter& Printer();
 
-// Points the printer at the system's default printer, keeping the user's
-// setup choices when they name that same printer. False when there is no
-// default printer.
+// Points the printer at the printer the user chose in Print Setup, while it
+// is still installed, or else at the system's default printer; paper and
+// orientation stay as chosen. False when there is neither.
 bool UseDefaultPrinter();
+// Print Setup's choice of printer, for the jobs that follow.
+void SetChosenPrinter(const QString& name);
 bool AnyPrinterInstalled();
 
 // The preview needs a page even on a desktop without printers: the locale's
