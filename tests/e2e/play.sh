@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A real game under Xvfb with real input: the program starts at a fixed time
-# (libfaketime), so its deal is known; plan_game says which drops solve it.
+# A real game under Xvfb with real input: the program runs with its clock
+# stopped at a fixed time (libfaketime), so its deal is known however slowly
+# it starts; plan_game says which drops solve it.
 # Each drop must recolour the lines as planned, a held press on a line shows
 # the marker arrow until the release, and the last drop shows the solved star.
 # With "print" after them, the solved board is then printed with Ctrl+P and the
@@ -20,7 +21,7 @@ stamp="2026-12-12 12:00:00"
 seed=$(TZ=UTC date -d "$stamp" +%s)
 
 start_xvfb 24
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
+TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
 wait_window " - $title\$" >/dev/null || fail "no main window"
