@@ -20,17 +20,8 @@ dismiss_boxes "$title"
 sleep 0.7
 shot="$E2E_TMP/shot.png"
 screenshot "$shot"
-
-# The board's corner in device pixels: the 2-pixel red frame is 4 device
-# pixels wide, starting one logical pixel outside the board.
-left=""; top=""
-for x in $(seq 0 200); do
-  [[ $(pixel "$shot" "$x" 1000) == "255,0,0" ]] && { left=$((x + 2)); break; }
-done
-for y in $(seq 0 600); do
-  [[ $(pixel "$shot" $((left + 200)) "$y") == "255,0,0" ]] && { top=$((y + 2)); break; }
-done
-[[ -n "$left" && -n "$top" ]] || fail "no board on the screen"
+find_board "$shot" 2
+left=$LEFT top=$TOP
 u=16  # the logical client is 1280 wide
 
 # Every colour along a row through the guide and a row through the star is one

@@ -204,3 +204,19 @@ launch() {
   dismiss_boxes "$2"
   sleep 0.5
 }
+
+# find_board SHOT [RATIO]: the board's top-left corner on the screen, in
+# device pixels, from its red frame (2 logical pixels centred on the edge, so
+# it starts one logical pixel outside the board); sets LEFT and TOP.
+find_board() {
+  local shot=$1 ratio=${2:-1} x y
+  LEFT=""; TOP=""
+  for x in $(seq 0 $((100 * ratio))); do
+    [[ $(pixel "$shot" "$x" $((500 * ratio))) == "255,0,0" ]] && { LEFT=$((x + ratio)); break; }
+  done
+  [[ -n "$LEFT" ]] || fail "no board on the screen"
+  for y in $(seq 0 $((300 * ratio))); do
+    [[ $(pixel "$shot" $((LEFT + 100 * ratio)) "$y") == "255,0,0" ]] && { TOP=$((y + ratio)); break; }
+  done
+  [[ -n "$TOP" ]] || fail "no board on the screen"
+}

@@ -29,18 +29,10 @@ wait_window "^$title\$" >/dev/null || fail "no welcome box"
 dismiss_boxes "$title"
 sleep 0.5
 
-# The board's top-left corner on the screen, from its red frame (2 pixels,
-# centred on the edge).
 shot="$E2E_TMP/shot.png"
 screenshot "$shot"
-left=""; top=""
-for x in $(seq 0 100); do
-  [[ $(pixel "$shot" "$x" 500) == "255,0,0" ]] && { left=$((x + 1)); break; }
-done
-for y in $(seq 0 300); do
-  [[ $(pixel "$shot" $((left + 100)) "$y") == "255,0,0" ]] && { top=$((y + 1)); break; }
-done
-[[ -n "$left" && -n "$top" ]] || fail "no board on the screen"
+find_board "$shot"
+left=$LEFT top=$TOP
 echo "board at $left,$top"
 
 "$planner" "${name#pravell}" "$seed" 16 >"$E2E_TMP/plan"
