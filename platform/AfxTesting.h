@@ -57,6 +57,17 @@ void AfxSetPrintDialogHook(std::function<bool()> hook);
 // path goes back to real printers.
 void AfxTestPrintToPdf(const char* path, const char* paper = "Letter", bool landscape = true, int dpi = 600);
 
+// Watches the "Printing" box: called each time the job gives the user a
+// chance to press its Cancel button.
+struct AfxPrintingBoxControl
+{
+    virtual ~AfxPrintingBoxControl() = default;
+    virtual void PressCancel() = 0;
+    // The box's lines, one per line.
+    virtual CString Text() const = 0;
+};
+void AfxSetPrintingBoxHook(std::function<void(AfxPrintingBoxControl&)> hook);
+
 // Drives the print preview: called once the preview window is up. Commands:
 // "print", "next", "prev", "pages" (one or two), "zoomin", "zoomout", "close".
 struct AfxPreviewControl

@@ -34,9 +34,11 @@ QWidget* MainWidget()
     return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
 }
 
+std::function<void(AfxPrintingBoxControl&)> g_printingBoxHook;
+
 // The framework's "Printing" box: what is printed, where, which page, and a
-// way to stop it.
-class PrintingBox : public QDialog
+// way to stop it until the page is handed to the printer.
+class PrintingBox : public QDialog, private AfxPrintingBoxControl
 {
 public:
     PrintingBox(const QString& title, const QString& printer, QWidget* parent)
@@ -44,23 +46,50 @@ public:
     {
         setWindowTitle(QString::fromLocal8Bit(AfxGetAppName()));
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(new QLabel(QStringLiteral("Printing")));
-        layout->addWidget(new QLabel(title));
-        layout->addWidget(new QLabel(QStringLiteral("on the ") + printer));
-        layout->addWidget(new QLabel(QStringLiteral("Page 1")));
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-        layout->addWidget(cancel);
-        connect(cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
-        setModal(false);
+        for (const QString& line : {QStringLiteral("Printing"), title, QStringLiteral("on the ") + printer,
+                                    QStringLiteral("Page 1")})
+        {
+            auto* label = new QLabel(line);
+            m_labels.push_back(label);
+            layout->addWidget(label);
+        }
+        m_cancel = new QPushButton(QStringLiteral("Cancel"));
+        layout->addWidget(m_cancel);
+        connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
+        // Shown without a loop of its own, but modal: while the job runs the
+        // board and its menus take no input, so nothing starts a second job or
+        // changes the game under the page being printed.
+        setModal(true);
     }
     bool Cancelled()
     {
+        if (g_printingBoxHook)
+            g_printingBoxHook(*this);
         // Let the user's click reach the Cancel button between the steps of the job.
         QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         return m_cancelled;
     }
+    // Qt's print engines cannot take a page back once it is theirs (their
+    // abort does nothing), so from here on Cancel would only pretend.
+    void HandOver()
+    {
+        m_cancel->setEnabled(false);
+        m_labels.back()->setText(QStringLiteral("Page 1, sent to the printer"));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 
 private:
+    void PressCancel() override { m_cancel->click(); }
+    CString Text() const override
+    {
+        QStringList lines;
+        for (const QLabel* label : m_labels)
+            lines << label->text();
+        return CString(lines.join(QLatin1Char('\n')).toLocal8Bit().toStdString());
+    }
+
+    std::vector<QLabel*> m_labels;
+    QPushButton* m_cancel = nullptr;
     bool m_cancelled = false;
 };
 
@@ -97,6 +126,11 @@ bool AfxLastPrintSucceeded()
 void AfxSetPrinterForNextJob(const char* printerName)
 {
     g_nextPrinter = QString::fromLocal8Bit(printerName ? printerName : "");
+}
+
+void AfxSetPrintingBoxHook(std::function<void(AfxPrintingBoxControl&)> hook)
+{
+    g_printingBoxHook = std::move(hook);
 }
 
 void AfxSetPrintDialogHook(std::function<bool()> hook)
@@ -206,23 +240,16 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
     }
     else
     {
+        box.HandOver();
         QPainter painter;
         if (!painter.begin(&printer))
             AfxMessageBox("Could not start print job.");
         else
         {
             painter.drawImage(QRect(0, 0, width, height), dc.Surface()->Image());
-            if (box.Cancelled())
-            {
-                printer.abort();
-                painter.end();
-            }
-            else
-            {
-                printed = painter.end() && printer.printerState() != QPrinter::Error ? TRUE : FALSE;
-                if (!printed)
-                    AfxMessageBox("The page could not be printed: the printer reported an error.");
-            }
+            printed = painter.end() && printer.printerState() != QPrinter::Error ? TRUE : FALSE;
+            if (!printed)
+                AfxMessageBox("The page could not be printed: the printer reported an error.");
         }
     }
     OnEndPrinting(&dc, pInfo);

@@ -1,6 +1,7 @@
 // The print job through the real framework, into a PDF file: the one-page job,
-// a cancelled dialog, the direct command, bounded memory for huge paper, the
-// preview and the preview's page count in the profile.
+// a cancelled dialog, Cancel in the "Printing" box, the direct command,
+// bounded memory for huge paper, the preview and the preview's page count in
+// the profile.
 #include "CPrintInfo.h"
 #include "CWinApp.h"
 #include "ViewHarness.h"
@@ -29,6 +30,7 @@ protected:
         AfxTestPrintToPdf("");
         AfxSetPrintDialogHook({});
         AfxSetPreviewHook({});
+        AfxSetPrintingBoxHook({});
         fs::remove_all(dir);
     }
     std::string Head()
@@ -80,6 +82,40 @@ TEST_F(PrintJob, CancelledDialogPrintsNothingAndChangesNothing)
     EXPECT_EQ(std::vector<int>(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17), letters);
     EXPECT_EQ(v.m_bPagePensMade, 0) << "no page was drawn";
     EXPECT_TRUE(h.events.size() == 2u) << "start sound and welcome only, no message";
+}
+
+TEST_F(PrintJob, CancelInThePrintingBoxStopsTheJob)
+{
+    ViewHarness h(kPravell4);
+    CPravellView& v = h.View();
+    AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 150);
+    const std::vector<int> letters(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17);
+    const std::size_t events = h.events.size();
+
+    // Left alone, the box tells what goes where and the page is printed.
+    std::string shown;
+    int chances = 0;
+    AfxSetPrintingBoxHook([&](AfxPrintingBoxControl& box) {
+        ++chances;
+        shown = box.Text().GetString();
+    });
+    v.OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
+    EXPECT_GE(chances, 1);
+    EXPECT_EQ(shown.rfind("Printing\n", 0), 0u) << shown;
+    EXPECT_NE(shown.find("on the " + pdf), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Page 1"), std::string::npos) << shown;
+    EXPECT_TRUE(AfxLastPrintSucceeded());
+    ASSERT_EQ(Head(), "%PDF-");
+    fs::remove(pdf);
+
+    // Pressed at its first chance: nothing reaches the printer, nothing is
+    // reported as printed, and the game is as it was.
+    AfxSetPrintingBoxHook([](AfxPrintingBoxControl& box) { box.PressCancel(); });
+    v.OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_FALSE(AfxLastPrintSucceeded());
+    EXPECT_EQ(std::vector<int>(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17), letters);
+    EXPECT_EQ(h.events.size(), events) << "a cancelled job is no error: no message";
 }
 
 TEST_F(PrintJob, DirectCommandNeedsNoDialog)

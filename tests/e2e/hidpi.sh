@@ -12,12 +12,8 @@ stamp="2026-12-12 12:00:00"
 seed=$(TZ=UTC date -d "$stamp" +%s)
 
 start_xvfb 24 2560x2048
-TZ=UTC QT_SCALE_FACTOR=2 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
-E2E_PIDS+=($!)
-wait_window " - $title\$" >/dev/null || fail "no main window"
-wait_window "^$title\$" >/dev/null || fail "no welcome box"
-dismiss_boxes "$title"
-sleep 0.7
+launch_at "$stamp" "$program" "$title" QT_SCALE_FACTOR=2
+sleep 0.2
 shot="$E2E_TMP/shot.png"
 screenshot "$shot"
 find_board "$shot" 2

@@ -193,16 +193,29 @@ exit_by_menu() {
   fail "the program did not end after File > Exit"
 }
 
-# launch PROGRAM TITLE: starts the program, waits for its window and its
-# welcome box, answers the box; sets PID and WIN.
-launch() {
-  "$1" >"$E2E_TMP/out.log" 2>&1 &
+# start_program TITLE COMMAND...: runs the command, waits for the program's
+# window and its welcome box, answers the box; sets PID and WIN.
+start_program() {
+  local title=$1
+  shift
+  "$@" >"$E2E_TMP/out.log" 2>&1 &
   PID=$!
   E2E_PIDS+=($PID)
-  WIN=$(wait_window " - $2\$") || fail "no main window"
-  wait_window "^$2\$" 15 >/dev/null || fail "no welcome box"
-  dismiss_boxes "$2"
+  WIN=$(wait_window " - $title\$") || fail "no main window"
+  wait_window "^$title\$" 15 >/dev/null || fail "no welcome box"
+  dismiss_boxes "$title"
   sleep 0.5
+}
+
+# launch PROGRAM TITLE: starts the program as it is.
+launch() { start_program "$2" "$1"; }
+
+# launch_at STAMP PROGRAM TITLE [NAME=VALUE ...]: starts the program with the
+# clock stopped at STAMP (UTC), so its deal is the one the time seeds.
+launch_at() {
+  local stamp=$1 program=$2 title=$3
+  shift 3
+  start_program "$title" env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 "$@" faketime -f "$stamp" "$program"
 }
 
 # find_board SHOT [RATIO]: the board's top-left corner on the screen, in

@@ -21,13 +21,7 @@ stamp="2026-12-12 12:00:00"
 seed=$(TZ=UTC date -d "$stamp" +%s)
 
 start_xvfb 24
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
-pid=$!
-E2E_PIDS+=($pid)
-wait_window " - $title\$" >/dev/null || fail "no main window"
-wait_window "^$title\$" >/dev/null || fail "no welcome box"
-dismiss_boxes "$title"
-sleep 0.5
+launch_at "$stamp" "$program" "$title"
 
 shot="$E2E_TMP/shot.png"
 screenshot "$shot"
@@ -87,7 +81,7 @@ if [[ "${E2E_EXIT:-}" == 1 ]]; then
   sleep 0.5
   xdotool key Escape
   sleep 0.7
-  exit_by_menu "$pid"
+  exit_by_menu "$PID"
   [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS: $(grep -m3 -E 'ERROR|SUMMARY|leak' "$E2E_TMP/out.log")"
   echo "PASS: the session ended cleanly with File > Exit"
 fi
