@@ -7,6 +7,9 @@
 #include "PravellDoc.h"
 #include "PravellView.h"
 
+#include <cctype>
+#include <string>
+
 namespace {
 constexpr UINT IDR_MAINFRAME = 128;
 }
@@ -22,6 +25,11 @@ END_MESSAGE_MAP()
 CPravellApp::CPravellApp(const PravellProgram& program)
     : m_program(program)
 {
+    // The installed entry is org.example.larkspur.pravell4.desktop (res/).
+    std::string id = std::string("org.example.larkspur.") + program.name;
+    for (char& c : id)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    m_strDesktopFileName = id;
 }
 
 CSingleDocTemplate* CPravell4App::MakeDocTemplate()

@@ -3,6 +3,7 @@
 #include "CDocument.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "DesktopSession.h"
 #include "FrameWidget.h"
 #include "Icons.h"
 #include "Resources.h"
@@ -39,6 +40,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource)
 
     auto* widget = new FrameWidget(this);
     SetWidget(widget);
+    ApplyFrameDecorations(widget, m_dwStyle);
     widget->setWindowIcon(AfxLoadIcon(nIDResource));
     widget->BuildMenu(nIDResource);
     widget->BuildAccelerators(nIDResource);
@@ -98,7 +100,7 @@ std::vector<CFrameWnd::MenuItemState> CFrameWnd::DescribeMenu()
     auto* widget = static_cast<FrameWidget*>(m_pWidget);
     if (!widget)
         return items;
-    for (QAction* top : widget->menuBar()->actions())
+    for (QAction* top : widget->MenuBar()->actions())
     {
         items.push_back({CString(top->text().toStdString()), 0, top->isEnabled(), false});
         if (QMenu* menu = top->menu())

@@ -16,6 +16,7 @@
 namespace {
 
 int g_depthOverride = 0;
+bool g_paintsHeld = false;
 
 // Every live view, so that a message box can first show what each has drawn.
 std::set<CView*>& LiveViews()
@@ -41,6 +42,15 @@ void AfxShowAllViewDrawing()
 void CView::SetSurfaceDepthOverride(int depth)
 {
     g_depthOverride = depth;
+}
+
+void CView::HoldPaints(bool hold)
+{
+    g_paintsHeld = hold;
+    if (!hold)
+        for (CView* view : LiveViews())
+            if (view->m_bPaintPending)
+                view->SchedulePaint();
 }
 
 CView::CView()
@@ -114,7 +124,7 @@ void CView::RunPendingPaint()
 {
     // A paint never runs inside another one: a request made meanwhile waits
     // for this paint to end and is then served once.
-    if (!m_bPaintPending || m_bPainting || !m_pWidget || !m_pWidget->isVisible())
+    if (!m_bPaintPending || m_bPainting || g_paintsHeld || !m_pWidget || !m_pWidget->isVisible())
         return;
     if (!m_pSurface)
         OnWidgetResized();

@@ -55,6 +55,9 @@ public:
 
     // The depth new view surfaces take: 0 follows the screen; 32, 16 or 8 on demand.
     static void SetSurfaceDepthOverride(int depth);
+    // While a frame waits for its final size no view paints: the first paint
+    // takes its layout from the client area. Releasing runs what was held.
+    static void HoldPaints(bool hold);
 
 private:
     friend class ViewWidget;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -220,6 +221,10 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
+    // A desktop program says nothing on the terminal: a missing sound server
+    // or printer is silence or a message box, not a line of library warnings.
+    // QT_LOGGING_RULES still turns them back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QApplication qapp(argc, argv);
     // Ctrl+Q and friends come from our accelerator table only.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -227,6 +232,10 @@ int AfxWinMain(int argc, char** argv)
         app->m_args.emplace_back(argv[i]);
     AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszAppName);
     QApplication::setApplicationName(QString::fromLocal8Bit(app->m_pszAppName.GetString()).toLower());
+    // Docks and task bars match the window to the desktop entry by this name
+    // (the Wayland app id; on X11 the class is the application name).
+    if (!app->m_strDesktopFileName.IsEmpty())
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(app->m_strDesktopFileName.GetString()));
 
     if (!app->InitInstance())
     {

@@ -65,6 +65,8 @@ public:
     void CloseMainWindow();
 
     CString m_pszAppName;
+    // The desktop entry's name without ".desktop", for the window system.
+    CString m_strDesktopFileName;
     int m_nCmdShow = SW_SHOWNORMAL;
     CFrameWnd* m_pMainWnd = nullptr;
     // The print preview's page count, kept in the profile (0: never chosen).

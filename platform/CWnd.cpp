@@ -1,7 +1,8 @@
 #include "CWnd.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "CView.h"
+#include "DesktopSession.h"
+
 #include <QWidget>
 
 CWnd::CWnd() = default;
@@ -29,13 +30,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     case SW_SHOWMAXIMIZED:
         if (m_pWidget->isWindow())
         {
-            // Without a window manager nobody honours "maximized", so the
-            // window takes the screen's available area itself; with one, the
-            // manager's maximize follows and the view is laid out again.
-            QScreen* screen = m_pWidget->screen() ? m_pWidget->screen() : QGuiApplication::primaryScreen();
-            if (screen)
-                m_pWidget->setGeometry(screen->availableGeometry());
-            m_pWidget->showMaximized();
+            // The views wait with their paints until the frame has the size
+            // the window manager gives it: a first paint lays out the board
+            // for the client area it sees.
+            CView::HoldPaints(true);
+            ShowMaximizedAndSettle(m_pWidget);
+            CView::HoldPaints(false);
         }
         else
             m_pWidget->show();

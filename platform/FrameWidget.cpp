@@ -1,6 +1,8 @@
 #include "FrameWidget.h"
 
 #include "CFrameWnd.h"
+#include "CaptionBar.h"
+#include "DesktopSession.h"
 #include "Resources.h"
 
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -36,10 +39,50 @@ int QtKey(UINT key)
 
 FrameWidget::FrameWidget(CFrameWnd* frame)
     : m_pFrame(frame)
+    , m_pMenuBar(new QMenuBar)
 {
     // A title bar that holds the caption and nothing else: no window menu, no
-    // close, minimize or maximize button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // close, minimize or maximize button. On X11 the window manager draws it
+    // from the hints the frame's style gives (ApplyFrameDecorations). On
+    // Wayland Qt's own decorations always carry three buttons and a sizing
+    // border, so the frame goes without them and draws its caption itself.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (CurrentWindowSystem() == WindowSystem::Wayland)
+    {
+        flags |= Qt::FramelessWindowHint;
+        auto* top = new QWidget;
+        auto* column = new QVBoxLayout(top);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(new CaptionBar(this));
+        column->addWidget(m_pMenuBar);
+        setMenuWidget(top);
+    }
+    else
+    {
+        setMenuBar(m_pMenuBar);
+    }
+    setWindowFlags(flags);
+
+    // Whenever a box or dialog of ours closes, the keyboard comes back to the
+    // frame: without a window manager it would otherwise go to the root
+    // window, and Alt+F would do nothing until the user clicked.
+    qApp->installEventFilter(this);
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType())
+    {
+        auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip)
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+                    ActivateFrame(this);
+            });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FrameWidget::BuildMenu(unsigned menuId)
@@ -54,7 +97,7 @@ void FrameWidget::BuildMenu(unsigned menuId)
         switch (entry.kind)
         {
         case AfxMenuEntry::Popup:
-            current = menuBar()->addMenu(QString::fromLatin1(entry.text));
+            current = m_pMenuBar->addMenu(QString::fromLatin1(entry.text));
             current->setSeparatorsCollapsible(false);  // the File menu opens with a separator
             connect(current, &QMenu::aboutToShow, this, [this, m = current] { RefreshEnabled(m); });
             break;

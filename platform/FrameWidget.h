@@ -6,6 +6,7 @@
 
 class CFrameWnd;
 class QMenu;
+class QMenuBar;
 
 // The Qt window behind a frame. Close requests go to the frame, which ends the
 // program without a question; menus ask the frame which commands are handled.
@@ -17,10 +18,13 @@ public:
     void BuildAccelerators(unsigned accelId);
     void RefreshEnabled(QMenu* menu);
     void PostCommand(unsigned command);
+    QMenuBar* MenuBar() const { return m_pMenuBar; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CFrameWnd* m_pFrame;
+    QMenuBar* m_pMenuBar;
 };

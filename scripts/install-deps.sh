@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   # Qt 6: widgets, printing, sound, and the offscreen platform for tests
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins
   libqt6multimedia6 qt6-image-formats-plugins
@@ -15,6 +15,8 @@ PACKAGES=(
   fonts-liberation fontconfig
   # end-to-end test services: X server and input, screenshots, audio, printing
   xvfb xdotool x11-utils imagemagick
+  # desktops the end-to-end runs use: an X11 window manager and a Wayland compositor
+  openbox weston qt6-wayland
   pulseaudio pulseaudio-utils sox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   faketime
