@@ -87,7 +87,9 @@ DeviceSurface* CView::Surface() const
 void CView::OnWidgetResized()
 {
     const int width = m_pWidget->width(), height = m_pWidget->height();
-    const double ratio = std::max(1.0, std::ceil(m_pWidget->devicePixelRatioF()));
+    // The surface holds the screen's own device pixels, fractional ratios
+    // (1.25, 1.5) included, so that it reaches the screen one to one.
+    const double ratio = std::max(1.0, m_pWidget->devicePixelRatioF());
     const int depth = g_depthOverride ? g_depthOverride : ScreenDepth(m_pWidget);
     if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth)
         m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio);

@@ -62,7 +62,20 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     if (surface->Width() < width() || surface->Height() < height())
         painter.fillRect(area, Qt::white);  // a resize whose paint has not run yet
     const QRect device = surface->DeviceArea(area);
-    painter.drawImage(QRectF(area), surface->Image(), QRectF(device));
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, surface->Scale()))
+    {
+        // Device pixels straight onto device pixels: no scaling, so an edge
+        // stays as sharp at 1.25 or 1.5 as at 1 or 2.
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(device.topLeft(), surface->Image(), device);
+        painter.restore();
+    }
+    else
+    {
+        painter.drawImage(QRectF(area), surface->Image(), QRectF(device));
+    }
     if (g_keepShownCopy)
     {
         if (m_shown.size() != surface->Image().size())

@@ -233,3 +233,50 @@ find_board() {
   done
   [[ -n "$TOP" ]] || fail "no board on the screen"
 }
+
+# play_plan PLAN LEFT TOP: plays a plan of plan_game with real input on a board
+# whose top-left corner is at (LEFT, TOP) on the screen: each drop must recolour
+# the lines as planned, a held press on a line shows the marker arrow until the
+# release, and the last drop shows the solved star.
+play_plan() {
+  local plan=$1 origin_x=$2 origin_y=$3 verb a b c d
+  while read -r verb a b c d; do
+    case "$verb" in
+      drop)
+        xdotool mousemove $((origin_x + a)) $((origin_y + b)) mousedown 1
+        sleep 0.15
+        xdotool mousemove $((origin_x + c)) $((origin_y + d)) mouseup 1
+        ;;
+      expect)
+        await_colour $((origin_x + a)) $((origin_y + b)) "$c" "a line's colour after the drops"
+        ;;
+      inspect)
+        xdotool mousemove $((origin_x + a)) $((origin_y + b)) mousedown 1
+        await_colour $((origin_x + c)) $((origin_y + d)) "0,0,0" "the marker's tip while the button is held"
+        await_colour $((origin_x + c)) $((origin_y + d + 5)) "0,0,0" "the marker's shaft"
+        xdotool mouseup 1
+        await_colour $((origin_x + c)) $((origin_y + d)) "255,255,255" "the marker after the release"
+        ;;
+      solved)
+        await_colour $((origin_x + a)) $((origin_y + b)) "255,0,0" "the red fill of the solved star"
+        cp "$E2E_TMP/await.png" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
+        ;;
+    esac
+  done <"$plan"
+  grep -q '^solved' "$plan" || fail "the plan did not solve the star"
+}
+
+# start_openbox: openbox as the window manager, with a 32-pixel strip reserved
+# at the top as a desktop panel would; returns once it manages the screen.
+start_openbox() {
+  sed 's#<top>0</top>#<top>32</top>#' /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox-rc.xml"
+  grep -q '<top>32</top>' "$E2E_TMP/openbox-rc.xml" || fail "no margins setting in openbox's rc.xml"
+  openbox --config-file "$E2E_TMP/openbox-rc.xml" >"$E2E_TMP/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 100); do
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q ', 32, ' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}

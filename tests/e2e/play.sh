@@ -30,30 +30,7 @@ left=$LEFT top=$TOP
 echo "board at $left,$top"
 
 "$planner" "${name#pravell}" "$seed" 16 >"$E2E_TMP/plan"
-while read -r verb a b c d; do
-  case "$verb" in
-    drop)
-      xdotool mousemove $((left + a)) $((top + b)) mousedown 1
-      sleep 0.15
-      xdotool mousemove $((left + c)) $((top + d)) mouseup 1
-      ;;
-    expect)
-      await_colour $((left + a)) $((top + b)) "$c" "a line's colour after the drops"
-      ;;
-    inspect)
-      xdotool mousemove $((left + a)) $((top + b)) mousedown 1
-      await_colour $((left + c)) $((top + d)) "0,0,0" "the marker's tip while the button is held"
-      await_colour $((left + c)) $((top + d + 5)) "0,0,0" "the marker's shaft"
-      xdotool mouseup 1
-      await_colour $((left + c)) $((top + d)) "255,255,255" "the marker after the release"
-      ;;
-    solved)
-      await_colour $((left + a)) $((top + b)) "255,0,0" "the red fill of the solved star"
-      cp "$E2E_TMP/await.png" "${E2E_KEEP:-/dev/null}" 2>/dev/null || true
-      ;;
-  esac
-done <"$E2E_TMP/plan"
-grep -q '^solved' "$E2E_TMP/plan" || fail "the plan did not solve the star"
+play_plan "$E2E_TMP/plan" "$left" "$top"
 
 if [[ "$print" == print ]]; then
   touch "$E2E_TMP/marker"

@@ -3,6 +3,10 @@
 // screen should show, in pixels from the board's top-left corner at unit u.
 //
 //   plan_game 4|6 SEED UNIT
+//   plan_game layout 4|6 WIDTH HEIGHT
+//
+// The second form prints the layout a client area of WIDTH x HEIGHT gets at
+// the first paint: "unit U board LEFT TOP RIGHT BOTTOM".
 //
 // Output lines:
 //   drop AX AY BX BY           press at A, release at B
@@ -15,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -66,9 +71,17 @@ void PointOnLine(const PravellProgram& p, const BoardLayout& b, int line, int& x
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string(argv[1]) == "layout")
+    {
+        const PravellProgram& program = std::atoi(argv[2]) == 6 ? kPravell6 : kPravell4;
+        const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
+        const BoardLayout b = LayoutBoard(program, ChooseUnit(program, width, height), width, height);
+        std::printf("unit %d board %d %d %d %d\n", b.unit, b.left, b.top, b.right, b.bottom);
+        return 0;
+    }
     if (argc != 4)
     {
-        std::fprintf(stderr, "usage: plan_game 4|6 SEED UNIT\n");
+        std::fprintf(stderr, "usage: plan_game 4|6 SEED UNIT | plan_game layout 4|6 WIDTH HEIGHT\n");
         return 2;
     }
     const PravellProgram& program = std::atoi(argv[1]) == 6 ? kPravell6 : kPravell4;
