@@ -225,6 +225,11 @@ int AfxWinMain(int argc, char** argv)
     // or printer is silence or a message box, not a line of library warnings.
     // QT_LOGGING_RULES still turns them back on.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    // On a Wayland session the compositor is the window system, GNOME's
+    // included (where Qt would otherwise fall back to X11 through XWayland):
+    // the frame draws its own caption there. X11 stays the fallback.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
     QApplication qapp(argc, argv);
     // Ctrl+Q and friends come from our accelerator table only.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -136,4 +136,5 @@ for attempt in 1 2 3; do
 done
 kill -0 "$PID" 2>/dev/null && fail "Alt+F, X did not end the program"
 [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+[[ ! -s "$E2E_TMP/out.log" ]] || fail "the program printed: $(head -3 "$E2E_TMP/out.log")"
 echo "PASS: $name on ${size} with ${wm/none/no window manager}: placed, drawn, solved and ended from the keyboard"

@@ -275,7 +275,7 @@ start_openbox() {
   E2E_PIDS+=($!)
   local i
   for i in $(seq 1 100); do
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q ', 32, ' && return 0
+    [[ $(xprop -root _NET_WORKAREA 2>/dev/null) == *", 32, "* ]] && return 0
     sleep 0.1
   done
   fail "openbox did not start"
