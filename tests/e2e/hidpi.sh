@@ -2,14 +2,49 @@
 # A screen with two device pixels per logical pixel (QT_SCALE_FACTOR=2): the
 # board keeps its logical layout but is drawn with device pixels, so edges are
 # sharp (no colour on the screen that the game did not draw), and holding the
-# button on a line still marks its bar. Usage: hidpi.sh PROGRAM PLAN_GAME
+# button on a line still marks its bar. With a fractional RATIO (1.25, 1.5)
+# the whole board is checked for sharp edges the same way.
+# Usage: hidpi.sh PROGRAM PLAN_GAME [RATIO]
 source "$(dirname "$0")/lib.sh"
 program=$1
 planner=$2
+ratio=${3:-2}
 name=$(basename "$program")
 title="Pravell${name#pravell}"
 stamp="2026-12-12 12:00:00"
 seed=$(TZ=UTC date -d "$stamp" +%s)
+
+palette="255,255,255 92,92,92 0,0,0 255,0,0 255,255,0"
+if [[ $title == Pravell4 ]]; then
+  palette+=" 102,255,102 0,255,0 0,151,0 140,140,255 0,0,255 0,0,151 255,162,255 255,60,255 255,111,111 255,179,179 255,125,0 255,157,68 255,190,132 255,255,85"
+else
+  palette+=" 151,255,151 102,255,102 49,255,49 0,255,0 0,200,0 0,151,0 179,179,255 140,140,255 102,102,255 0,0,255 0,0,200 0,0,151 255,202,255 255,162,255 255,115,255 255,60,255 255,0,255 202,0,202 219,0,0 255,66,66 255,111,111 255,140,140 255,179,179 219,104,0 255,125,0 255,142,40 255,157,68 255,171,96 255,190,132 225,225,0 255,255,55 255,255,85 255,255,115"
+fi
+
+if [[ "$ratio" != 2 ]]; then
+  # A logical screen of 1280x1024 at the given ratio.
+  size=$(awk -v r="$ratio" 'BEGIN { printf "%dx%d", 1280 * r, 1024 * r }')
+  start_xvfb 24 "$size"
+  launch_at "$stamp" "$program" "$title" QT_SCALE_FACTOR="$ratio"
+  sleep 0.2
+  shot="$E2E_TMP/shot.png"
+  screenshot "$shot"
+  width=${size%x*} height=${size#*x}
+  # The red frame's outermost columns on the middle row and rows on the middle column.
+  reds() { convert "$shot" -crop "$1" +repage txt:- | awk -F'[,:]' '/#FF0000/ {print $'"$2"'}' | sort -n | sed -n '1p;$p'; }
+  read -r x0 x1 < <(reds "${width}x1+0+$((height / 2))" 1 | paste -sd' ')
+  [[ -n "$x0" && -n "$x1" ]] || fail "no board on the screen"
+  read -r y0 y1 < <(reds "1x${height}+$(((x0 + x1) / 2))+0" 2 | paste -sd' ')
+  [[ -n "$y0" && -n "$y1" ]] || fail "no board on the screen"
+  echo "board frame $x0,$y0 to $x1,$y1 at ratio $ratio"
+  convert "$shot" -crop "$((x1 - x0 - 8))x$((y1 - y0 - 8))+$((x0 + 4))+$((y0 + 4))" -unique-colors txt:- |
+    awk 'NR > 1 {print $2}' | tr -d '()' | awk -F, '{printf "%d,%d,%d\n", $1, $2, $3}' >"$E2E_TMP/colours"
+  while read -r c; do
+    [[ " $palette " == *" $c "* ]] || fail "colour $c inside the board: a blended edge at ratio $ratio"
+  done <"$E2E_TMP/colours"
+  echo "PASS: $name draws sharp at device pixel ratio $ratio ($(wc -l <"$E2E_TMP/colours") colours, all the game's)"
+  exit 0
+fi
 
 start_xvfb 24 2560x2048
 launch_at "$stamp" "$program" "$title" QT_SCALE_FACTOR=2
@@ -22,12 +57,6 @@ u=16  # the logical client is 1280 wide
 
 # Every colour along a row through the guide and a row through the star is one
 # the game draws: no blended edge pixels.
-palette="255,255,255 92,92,92 0,0,0 255,0,0 255,255,0"
-if [[ $title == Pravell4 ]]; then
-  palette+=" 102,255,102 0,255,0 0,151,0 140,140,255 0,0,255 0,0,151 255,162,255 255,60,255 255,111,111 255,179,179 255,125,0 255,157,68 255,190,132 255,255,85"
-else
-  palette+=" 151,255,151 102,255,102 49,255,49 0,255,0 0,200,0 0,151,0 179,179,255 140,140,255 102,102,255 0,0,255 0,0,200 0,0,151 255,202,255 255,162,255 255,115,255 255,60,255 255,0,255 202,0,202 219,0,0 255,66,66 255,111,111 255,140,140 255,179,179 219,104,0 255,125,0 255,142,40 255,157,68 255,171,96 255,190,132 225,225,0 255,255,55 255,255,85 255,255,115"
-fi
 for row in $((top + 2 * (u + 4))) $((top + 2 * (29 * u - 3))) $((top + 2 * (29 * u - 80))); do
   convert "$shot" -crop "2528x1+$left+$row" -unique-colors txt:- | awk 'NR > 1 {print $2}' |
     tr -d '()' | awk -F, '{printf "%d,%d,%d\n", $1, $2, $3}' >"$E2E_TMP/colours"
