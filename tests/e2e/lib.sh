@@ -14,6 +14,8 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 fail() {
+  # E2E_KEEP_DIR=folder keeps the last screenshot of a failed test.
+  [[ -n "${E2E_KEEP_DIR:-}" && -f "$E2E_TMP/shot.png" ]] && cp "$E2E_TMP/shot.png" "$E2E_KEEP_DIR/" 2>/dev/null
   echo "FAIL: $*" >&2
   if [[ -s "$E2E_TMP/out.log" ]]; then
     echo "--- program output:" >&2

@@ -26,17 +26,25 @@ export WAYLAND_DISPLAY=$socket
 weston-debug proto -o "$E2E_TMP/proto.log" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 
-# As on a Wayland desktop: no X display, no platform chosen by hand.
-(unset DISPLAY QT_QPA_PLATFORM; export XDG_SESSION_TYPE=wayland; exec "$program") >"$E2E_TMP/out.log" 2>&1 &
-PID=$!
-E2E_PIDS+=($PID)
-
 # shoot: a screenshot of the compositor's output into shot.png.
 shoot() {
   rm -f wayland-screenshot-*.png
   weston-screenshooter >/dev/null 2>&1 || return 1
   mv wayland-screenshot-*.png shot.png 2>/dev/null
 }
+
+# The shell's panel must be up before the program asks to be maximized, or
+# the work area is the whole screen: the panel shows its launcher and clock
+# in a strip that is plain background until then.
+for _ in $(seq 1 50); do
+  shoot && (($(convert shot.png -crop 1366x32+0+0 -unique-colors txt:- | wc -l) > 10)) && break
+  sleep 0.2
+done
+
+# As on a Wayland desktop: no X display, no platform chosen by hand.
+(unset DISPLAY QT_QPA_PLATFORM; export XDG_SESSION_TYPE=wayland; exec "$program") >"$E2E_TMP/out.log" 2>&1 &
+PID=$!
+E2E_PIDS+=($PID)
 
 # Wait for the frame with the board and the welcome box over it: the board's
 # red frame on the middle row, and the box's grey face in the lower part of the screen (the shell places it).
@@ -51,7 +59,8 @@ for _ in $(seq 1 60); do
   fi
   sleep 0.25
 done
-[[ -n "$ready" ]] || { cp shot.png /tmp/exp/wl-fail.png 2>/dev/null; fail "no board with the welcome box over it"; }
+[[ -n "$ready" ]] || fail "no board with the welcome box over it"
+
 sleep 0.3
 shoot
 
