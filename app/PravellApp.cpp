@@ -6,13 +6,10 @@
 #include "MainFrame.h"
 #include "PravellDoc.h"
 #include "PravellView.h"
+#include "ProgramIds.h"
 
 #include <cctype>
 #include <string>
-
-namespace {
-constexpr UINT IDR_MAINFRAME = 128;
-}
 
 BEGIN_MESSAGE_MAP(CPravellApp)
 ON_COMMAND(ID_APP_ABOUT, &CPravellApp::OnAppAbout)

@@ -39,9 +39,7 @@ int main()
         std::printf("%-28s %8.1f\n", "after the first paint", ResidentMegabytes());
         for (int i = 1; i <= 10000; ++i)
         {
-            view->m_nPressNode = 2;  // nodes 2 and 3 share a line: never solves
-            view->m_nReleaseNode = 3;
-            view->UpdateAfterSwap();
+            view->Drop(2, 3);  // nodes 2 and 3 share a line: never solves
             if (i % 2500 == 0)
                 std::printf("%-28s %8.1f\n", (std::to_string(i) + " swaps").c_str(), ResidentMegabytes());
         }

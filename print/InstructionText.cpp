@@ -1,7 +1,5 @@
 #include "InstructionText.h"
 
-const char* const kMakerName = "Larkspur Puzzle Works";
-
 std::array<const char*, kInstructionLines> InstructionLines(const PravellProgram& program)
 {
     return {
@@ -29,7 +27,7 @@ std::array<const char*, kInstructionLines> InstructionLines(const PravellProgram
         "The Pravell puzzles are produced by, and these materials may not be",
         "copied or distributed without the express permission of, Larkspur Puzzle",
         "Works.",
-        "All rights reserved. Copyright (c) 2026 Larkspur Puzzle Works.",
+        "All rights reserved. Copyright (c) " PRAVELL_YEAR " " PRAVELL_MAKER ".",
         "14 Quillon Lane, Marrowby MB3 7QT",
         "E-mail: puzzles@larkspur.example.org",
     };

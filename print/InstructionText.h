@@ -6,9 +6,7 @@
 
 // The game's instructions: 25 lines, broken in advance so nothing wraps at run
 // time. Lines 1, 6, 18 and 19 are the program's own; the rest both share.
+// The first lines are also the welcome box's text.
 inline constexpr int kInstructionLines = 25;
 
 std::array<const char*, kInstructionLines> InstructionLines(const PravellProgram& program);
-
-// The maker's notice that closes the instructions, for the about box too.
-extern const char* const kMakerName;

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "PravellProgram.h"
+#include "BoardLayout.h"
 
-#include <array>
-
-// Where everything of a printed page stands, from the page rectangle alone.
-// Integers in device units; every division truncates toward zero.
-struct PageLayout
+// Where everything of a printed page stands, from the page rectangle alone:
+// the board as the screen has it, at the page's unit, with the page's wider
+// bar pitch (w + 3) and the star 3u below the board's centre; and the text
+// unit t of the instruction page, whose lines stand 2t apart. Integers in
+// device units; every division truncates toward zero.
+struct PageLayout : BoardLayout
 {
-    int textUnit = 0;  // t: line spacing is 2t
-    int unit = 0;      // u: the board is 79u by 54u
-    int left = 0, right = 0, top = 0, bottom = 0;
-    int barWidth = 0;  // w; printed bars stand on a pitch of w + 3
-    int guideOrigin = 0;
-    std::array<int, 17> nodeX{};  // slot 0: the star centre
-    std::array<int, 17> nodeY{};
-
-    int BarX(int slot) const { return guideOrigin + slot * (barWidth + 3); }
+    int textUnit = 0;
 };
 
 // The page unit is the largest that fits 79 units across the page and 60

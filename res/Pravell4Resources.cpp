@@ -1,4 +1,5 @@
 #include "ProgramResources.h"
+#include "ProgramIds.h"
 #include "SharedTables.h"
 #include "IconImages.h"
 #include "SoundClips.h"
@@ -19,8 +20,8 @@ constexpr AfxAccelResource kAccels[] = {{IDR_MAINFRAME, kMainAccelerators.data()
 const AfxDataResource kData[] = {
     {IDR_MAINFRAME, "ICON", kPravell4Icon32, std::strlen(reinterpret_cast<const char*>(kPravell4Icon32))},
     {IDR_MAINFRAME, "ICON16", kApplicationIcon16, std::strlen(reinterpret_cast<const char*>(kApplicationIcon16))},
-    {131, "SOUND", kPravell4StartClip, sizeof kPravell4StartClip},
-    {130, "SOUND", kPravell4SolvedClip, sizeof kPravell4SolvedClip},
+    {IDS_PRAVELL4_START_SOUND, "SOUND", kPravell4StartClip, sizeof kPravell4StartClip},
+    {IDS_PRAVELL4_SOLVED_SOUND, "SOUND", kPravell4SolvedClip, sizeof kPravell4SolvedClip},
 };
 
 constexpr auto kAboutControls = MakeAboutControls("Pravell4 Version 1.0", kAboutNotice);
@@ -38,7 +39,7 @@ constexpr AfxVersionInfo kVersion = {
     "PRAVELL4.EXE",
     "PRAVELL4 Application",
     "",
-    "Copyright (C) " PRAVELL_YEAR " Larkspur Puzzle Works",
+    "Copyright (C) " PRAVELL_YEAR " " PRAVELL_MAKER,
     "",
 };
 

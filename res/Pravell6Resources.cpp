@@ -1,4 +1,5 @@
 #include "ProgramResources.h"
+#include "ProgramIds.h"
 #include "SharedTables.h"
 #include "IconImages.h"
 #include "SoundClips.h"
@@ -19,8 +20,8 @@ constexpr AfxAccelResource kAccels[] = {{IDR_MAINFRAME, kMainAccelerators.data()
 const AfxDataResource kData[] = {
     {IDR_MAINFRAME, "ICON", kPravell6Icon32, std::strlen(reinterpret_cast<const char*>(kPravell6Icon32))},
     {IDR_MAINFRAME, "ICON16", kApplicationIcon16, std::strlen(reinterpret_cast<const char*>(kApplicationIcon16))},
-    {101, "SOUND", kPravell6StartClip, sizeof kPravell6StartClip},
-    {131, "SOUND", kPravell6SolvedClip, sizeof kPravell6SolvedClip},
+    {IDS_PRAVELL6_START_SOUND, "SOUND", kPravell6StartClip, sizeof kPravell6StartClip},
+    {IDS_PRAVELL6_SOLVED_SOUND, "SOUND", kPravell6SolvedClip, sizeof kPravell6SolvedClip},
 };
 
 constexpr auto kAboutControls = MakeAboutControls("Pravell6 Version 1.0", kAboutNotice);
@@ -38,7 +39,7 @@ constexpr AfxVersionInfo kVersion = {
     "PRAVELL6.EXE",
     "PRAVELL6 Application",
     "",
-    "Copyright (C) " PRAVELL_YEAR " Larkspur Puzzle Works",
+    "Copyright (C) " PRAVELL_YEAR " " PRAVELL_MAKER,
     "",
 };
 

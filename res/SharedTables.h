@@ -3,12 +3,11 @@
 // Resource tables both programs carry; only the about item's text differs.
 
 #include "CDialog.h"
+#include "ProgramIds.h"
 #include "Resources.h"
 
 #include <array>
 #include <cstring>
-
-inline constexpr UINT IDR_MAINFRAME = 128;
 
 constexpr std::array<AfxMenuEntry, 10> MakeMainMenu(const char* aboutItem)
 {
@@ -43,8 +42,6 @@ inline constexpr std::array<AfxAccelEntry, 14> kMainAccelerators = {{
     {FSHIFT, VK_F6, ID_PREV_PANE},
 }};
 
-inline constexpr UINT IDD_ABOUTBOX = 100;
-
 // Dialog 100, the about box, in dialog units. Only the texts differ.
 constexpr std::array<AfxDialogControl, 4> MakeAboutControls(const char* versionText, const char* notice)
 {
@@ -58,4 +55,4 @@ constexpr std::array<AfxDialogControl, 4> MakeAboutControls(const char* versionT
 
 // Popup, caption, system menu, modal frame; the dialog's own font.
 inline constexpr DWORD kAboutBoxStyle = 0x80C800C0;
-inline constexpr const char* kAboutNotice = "(c) 2026 Larkspur Puzzle Works";
+inline constexpr const char* kAboutNotice = "(c) " PRAVELL_YEAR " " PRAVELL_MAKER;

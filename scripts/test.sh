@@ -6,14 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# Warnings are errors here, as in CI.
+scripts/build.sh -DPRAVELL_WERROR=ON
 scripts/start-test-services.sh
 
 echo "== sanitizer build"
 ASAN_DIR=${ASAN_DIR:-build-asan}
-if [[ ! -f "$ASAN_DIR/build.ninja" ]]; then
-  cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRAVELL_SANITIZE=ON -DPRAVELL_BUILD_BENCH=OFF >/dev/null
-fi
+cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRAVELL_SANITIZE=ON -DPRAVELL_BUILD_BENCH=OFF \
+  -DPRAVELL_WERROR=ON >/dev/null
 cmake --build "$ASAN_DIR" --target core_tests platform_tests plan_game pravell4 pravell6
 (
   export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1

@@ -9,6 +9,7 @@
 #include "PravellApp.h"
 #include "PravellView.h"
 #include "ProgramResources.h"
+#include "ViewFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -90,17 +91,17 @@ TEST_F(Commands, NewDocumentChangesOnlyTheCaption)
     for (bool solved : {false, true})
     {
         SCOPED_TRACE(solved ? "solved board" : "played board");
-        view->OnLButtonDown(0, CPoint(view->m_nNodeX[1], view->m_nNodeY[1]));
-        view->OnLButtonUp(0, CPoint(view->m_nNodeX[2], view->m_nNodeY[2]));
+        view->OnLButtonDown(0, CPoint(view->Layout().m_nNodeX[1], view->Layout().m_nNodeY[1]));
+        view->OnLButtonUp(0, CPoint(view->Layout().m_nNodeX[2], view->Layout().m_nNodeY[2]));
         if (solved)
-            view->m_bLocked = 1;
+            SolveByDrop(*view);
         const std::vector<int> letters = Letters();
-        const int locked = view->m_bLocked;
+        const int locked = view->State().m_bLocked;
         frame->GetActiveDocument()->SetTitle("Something else");
         Key(FCONTROL, 'N');
         EXPECT_EQ(Caption(), "Untitled - Pravell4");
         EXPECT_EQ(Letters(), letters);
-        EXPECT_EQ(view->m_bLocked, locked);
+        EXPECT_EQ(view->State().m_bLocked, locked);
         EXPECT_TRUE(boxes.empty()) << "no welcome, no deal, no message";
 
         // The printed heading follows the new title.

@@ -103,9 +103,22 @@ TEST_F(PaintCycle, MouseButtonsReachTheViewInClientPixels)
 {
     struct Recorder : ProbeView
     {
-        void OnLButtonDown(UINT, CPoint p) override { log += "D" + std::to_string(p.x) + "," + std::to_string(p.y) + " "; }
-        void OnLButtonUp(UINT, CPoint p) override { log += "U" + std::to_string(p.x) + "," + std::to_string(p.y) + " "; }
-        void OnLButtonDblClk(UINT, CPoint p) override { log += "C" + std::to_string(p.x) + " "; }
+        void OnLButtonDown(UINT, CPoint p) override { Note('D', p, true); }
+        void OnLButtonUp(UINT, CPoint p) override { Note('U', p, true); }
+        void OnLButtonDblClk(UINT, CPoint p) override { Note('C', p, false); }
+        // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about
+        // a literal + std::string chain here.
+        void Note(char kind, CPoint p, bool withY)
+        {
+            log += kind;
+            log += std::to_string(p.x);
+            if (withY)
+            {
+                log += ',';
+                log += std::to_string(p.y);
+            }
+            log += ' ';
+        }
         std::string log;
     } recorder;
     AfxTestShowView(&recorder, 100, 100);

@@ -4,6 +4,7 @@
 // the profile.
 #include "CPrintInfo.h"
 #include "CWinApp.h"
+#include "ViewFactory.h"
 #include "ViewHarness.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(PrintJob, CancelledDialogPrintsNothingAndChangesNothing)
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_FALSE(AfxLastPrintSucceeded());
     EXPECT_EQ(std::vector<int>(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17), letters);
-    EXPECT_EQ(v.m_bPagePensMade, 0) << "no page was drawn";
+    EXPECT_EQ(v.Printing().m_bPagePensMade, 0) << "no page was drawn";
     EXPECT_TRUE(h.events.size() == 2u) << "start sound and welcome only, no message";
 }
 
@@ -164,7 +165,7 @@ TEST_F(PrintJob, PreviewShowsThePageAndRemembersItsPageCount)
 
         ViewHarness h(kPravell4);
         CPravellView& v = h.View();
-        v.m_bLocked = 1;  // the picture page
+        SolveByDrop(v);  // the picture page
         AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 300);
         std::vector<int> shown;
         unsigned frame = 0;

@@ -144,15 +144,16 @@ TEST(BadInput, TinyAndHugeWindows)
         {
             ViewHarness h(*program, 32, c.width, c.height);
             CPravellView& v = h.View();
-            EXPECT_EQ(v.m_bFirstPaintDone, c.width > 0 && c.height > 0 ? 1 : v.m_bFirstPaintDone);
-            if (!v.m_bFirstPaintDone)
+            EXPECT_EQ(v.State().m_bFirstPaintDone, c.width > 0 && c.height > 0 ? 1 : v.State().m_bFirstPaintDone);
+            if (!v.State().m_bFirstPaintDone)
                 continue;  // a window with no area is never painted
-            EXPECT_EQ(v.m_nUnit, c.unit);
+            EXPECT_EQ(v.Layout().m_nUnit, c.unit);
             // Presses anywhere are safe.
-            for (CPoint p : {CPoint(0, 0), CPoint(-5, -5), CPoint(c.width + 100, c.height), CPoint(v.m_nNodeX[1], v.m_nNodeY[1])})
+            for (CPoint p : {CPoint(0, 0), CPoint(-5, -5), CPoint(c.width + 100, c.height),
+                             CPoint(v.Layout().m_nNodeX[1], v.Layout().m_nNodeY[1])})
             {
                 v.OnLButtonDown(0, p);
-                v.OnLButtonUp(0, CPoint(v.m_nNodeX[2], v.m_nNodeY[2]));
+                v.OnLButtonUp(0, CPoint(v.Layout().m_nNodeX[2], v.Layout().m_nNodeY[2]));
             }
         }
     }

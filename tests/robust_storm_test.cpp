@@ -4,11 +4,13 @@
 // are still a permutation, the line sums still add up, and a locked board
 // stays locked. The seed is printed; PRAVELL_STORM_SEED repeats a run.
 #include "AfxTesting.h"
+#include "BoardPoints.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "PravellApp.h"
 #include "PravellView.h"
 #include "ProgramResources.h"
+#include "SolvingValues.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -49,8 +52,9 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
         case 0:  // on a node, or just off it
         {
             const int k = pick(1, n);
-            const int d = 2 * view->m_nUnit + pick(-2, 1);
-            return CPoint(view->m_nNodeX[k] + (pick(0, 1) ? d : 0), view->m_nNodeY[k] + (pick(0, 1) ? 0 : -d));
+            const int d = 2 * view->Layout().m_nUnit + pick(-2, 1);
+            const CPoint node = NodePoint(view->Layout(), k);
+            return CPoint(node.x + (pick(0, 1) ? d : 0), node.y + (pick(0, 1) ? 0 : -d));
         }
         case 1:  // the edge of the client area
             return CPoint(pick(0, 1) ? 0 : client.right - 1, pick(0, client.bottom));
@@ -92,21 +96,19 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
             frame->RouteCommand(ID_FILE_PRINT_PREVIEW);
         else if (action < 98)
             frame->RouteCommand(ID_FILE_PRINT_DIRECT);
-        else if (!view->m_bLocked)
+        else if (!view->State().m_bLocked)
         {
             // Now and then, the drop that solves: give the letters values that
             // solve the star once nodes 1 and 6 (or 1 and 7) swap, and drop.
             PuzzleState& s = view->Puzzle();
-            const std::vector<int> four = {1, 4, 5, 8, 2, 3, 6, 7};
-            const std::vector<int> six = {1, 2, 11, 12, 3, 5, 6, 10, 9, 8, 4, 7};
-            std::vector<int> onNodes = n == 8 ? four : six;
+            std::vector<int> onNodes = SolvingValues(view->Program().puzzle);
             const int other = n == 8 ? 6 : 7;
             std::swap(onNodes[0], onNodes[static_cast<std::size_t>(other - 1)]);
             for (int k = 1; k <= n; ++k)
                 s.m_nValue[s.m_nLetterAt[k]] = onNodes[static_cast<std::size_t>(k - 1)];
             view->OnLButtonUp(0, CPoint(-1, -1));  // end any double click or inspection first
-            view->OnLButtonDown(MK_LBUTTON, CPoint(view->m_nNodeX[1], view->m_nNodeY[1]));
-            view->OnLButtonUp(0, CPoint(view->m_nNodeX[other], view->m_nNodeY[other]));
+            view->OnLButtonDown(MK_LBUTTON, NodePoint(view->Layout(), 1));
+            view->OnLButtonUp(0, NodePoint(view->Layout(), other));
         }
 
         const PuzzleState& s = view->Puzzle();
@@ -119,8 +121,8 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
         for (int line = 1; line <= view->Program().puzzle.nLines; ++line)
             sum += s.LineSum(line);
         ASSERT_EQ(sum, total) << "step " << step;
-        ASSERT_GE(view->m_bLocked, wasLocked) << "step " << step << ": the board came unlocked";
-        wasLocked = view->m_bLocked;
+        ASSERT_GE(view->State().m_bLocked, wasLocked) << "step " << step << ": the board came unlocked";
+        wasLocked = view->State().m_bLocked;
     }
     std::printf("event storm: %s ended %s\n", name, wasLocked ? "solved and locked" : "unsolved");
     app.GetDocTemplate()->CloseAll();
@@ -130,11 +132,17 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
     AfxTestPrintToPdf("");
 }
 
+// A fixed seed unless told otherwise, so that every run checks the same
+// storm; PRAVELL_STORM_SEED=random (with a larger PRAVELL_STORM_STEPS) goes
+// looking for new trouble.
 unsigned Seed()
 {
-    if (const char* fixed = std::getenv("PRAVELL_STORM_SEED"))
-        return static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
-    return std::random_device{}();
+    const char* seed = std::getenv("PRAVELL_STORM_SEED");
+    if (!seed || !*seed)
+        return 20261212u;
+    if (std::string(seed) == "random")
+        return std::random_device{}();
+    return static_cast<unsigned>(std::strtoul(seed, nullptr, 10));
 }
 
 int Steps()

@@ -1,6 +1,7 @@
 // The board on a real view surface: the worked examples to the pixel at depth
 // 32 and 16, the display check, the first paint's title, welcome and sound.
 #include "BoardArrows.h"
+#include "BoardPoints.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
@@ -34,24 +35,6 @@ std::string CaseName(const BoardCase& c)
 
 class Board : public ::testing::TestWithParam<BoardCase>
 {
-protected:
-    // A point on each line away from every node: the middle of an arc (its
-    // point nearest the star's centre) or of a line's first segment.
-    static CPoint PointOnLine(const CPravellView& v, int line)
-    {
-        const PravellProgram& p = v.Program();
-        const int u = v.m_nUnit, x0 = v.m_nNodeX[0], y0 = v.m_nNodeY[0];
-        if (p.shape == LineShape::TwoSegments)
-        {
-            const int a = p.puzzle.Node(line, 0), b = p.puzzle.Node(line, 1);
-            return CPoint((v.m_nNodeX[a] + v.m_nNodeX[b]) / 2, (v.m_nNodeY[a] + v.m_nNodeY[b]) / 2);
-        }
-        const ArcBox& arc = p.arcs[static_cast<std::size_t>(line - 1)];
-        const double cx = (StarCoordinate(x0, arc.topLeft.x, u) + StarCoordinate(x0, arc.bottomRight.x, u)) / 2.0;
-        const double cy = (StarCoordinate(y0, arc.topLeft.y, u) + StarCoordinate(y0, arc.bottomRight.y, u)) / 2.0;
-        const double r = 14.4 * u, d = std::hypot(x0 - cx, y0 - cy);
-        return CPoint(static_cast<int>(cx + (x0 - cx) * r / d), static_cast<int>(cy + (y0 - cy) * r / d));
-    }
 };
 
 TEST_P(Board, FrameGuideAndArrowStandWhereTheLayoutSays)
@@ -59,53 +42,53 @@ TEST_P(Board, FrameGuideAndArrowStandWhereTheLayoutSays)
     const BoardCase& c = GetParam();
     ViewHarness h(*c.program, c.depth, c.width, c.height);
     CPravellView& v = h.View();
-    const BoardLayout b = LayoutBoard(*c.program, v.m_nUnit, c.width, c.height);
-    const int u = v.m_nUnit;
+    const BoardLayout b = LayoutBoard(*c.program, v.Layout().m_nUnit, c.width, c.height);
+    const int u = v.Layout().m_nUnit;
     EXPECT_EQ(u, c.width == 800 ? 10 : 8);
-    EXPECT_EQ(v.m_nBoardLeft, b.left);
-    EXPECT_EQ(v.m_nBoardTop, b.top);
-    EXPECT_EQ(v.m_nGuideOrigin, b.guideOrigin);
+    EXPECT_EQ(v.Layout().m_nBoardLeft, b.m_nBoardLeft);
+    EXPECT_EQ(v.Layout().m_nBoardTop, b.m_nBoardTop);
+    EXPECT_EQ(v.Layout().m_nGuideOrigin, b.m_nGuideOrigin);
     for (int k = 0; k <= c.program->puzzle.nNodes; ++k)
     {
-        EXPECT_EQ(v.m_nNodeX[k], b.nodeX[static_cast<std::size_t>(k)]);
-        EXPECT_EQ(v.m_nNodeY[k], b.nodeY[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(v.Layout().m_nNodeX[k], b.m_nNodeX[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(v.Layout().m_nNodeY[k], b.m_nNodeY[static_cast<std::size_t>(k)]);
     }
 
     // The red frame, two pixels wide, centred on the board's edge.
-    const int midY = (b.top + b.bottom) / 2;
-    EXPECT_EQ(h.Pixel(b.left, midY), h.Nearest(RGB(255, 0, 0)));
-    EXPECT_EQ(h.Pixel(b.left - 1, midY), h.Nearest(RGB(255, 0, 0)));
-    EXPECT_EQ(h.Pixel(b.left + 1, midY), kWhite);
-    EXPECT_EQ(h.Pixel(b.left - 2, midY), kWhite);
+    const int midY = (b.m_nBoardTop + b.m_nBoardBottom) / 2;
+    EXPECT_EQ(h.Pixel(b.m_nBoardLeft, midY), h.Nearest(RGB(255, 0, 0)));
+    EXPECT_EQ(h.Pixel(b.m_nBoardLeft - 1, midY), h.Nearest(RGB(255, 0, 0)));
+    EXPECT_EQ(h.Pixel(b.m_nBoardLeft + 1, midY), kWhite);
+    EXPECT_EQ(h.Pixel(b.m_nBoardLeft - 2, midY), kWhite);
 
     // Every bar in its guide colour, from one unit to four below the top.
     const int slots = c.program->puzzle.nGuideSize;
     for (int j = 1; j < slots; ++j)
     {
         const COLORREF colour = h.Nearest(c.program->palette[static_cast<std::size_t>(j)]);
-        EXPECT_EQ(h.Pixel(b.BarX(j), b.top + 2 * u - 4), colour) << "bar " << j;
+        EXPECT_EQ(h.Pixel(b.BarX(j), b.m_nBoardTop + 2 * u - 4), colour) << "bar " << j;
         // w pixels of the bar's colour, then a white gap before the next bar.
         // (Sampled above the target arrow's shaft.)
-        const int row = b.top + u + 2;
+        const int row = b.m_nBoardTop + u + 2;
         int width = 0, white = 0;
-        for (int x = b.BarX(j) - b.barWidth; x <= b.BarX(j) + b.barWidth; ++x)
+        for (int x = b.BarX(j) - b.m_nBarWidth; x <= b.BarX(j) + b.m_nBarWidth; ++x)
             width += h.Pixel(x, row) == colour;
         for (int x = b.BarX(j); x < b.BarX(j + 1); ++x)
             white += h.Pixel(x, row) == kWhite;
-        EXPECT_EQ(width, b.barWidth) << "bar " << j;
+        EXPECT_EQ(width, b.m_nBarWidth) << "bar " << j;
         if (j + 1 < slots)
         {
             EXPECT_EQ(white, 1) << "gap after bar " << j;
         }
-        EXPECT_EQ(h.Pixel(b.BarX(j), b.top + 5 * u), kWhite) << "below bar " << j;
+        EXPECT_EQ(h.Pixel(b.BarX(j), b.m_nBoardTop + 5 * u), kWhite) << "below bar " << j;
     }
-    EXPECT_EQ(h.Pixel(b.BarX(0), b.top + 2 * u), kWhite) << "slot 0 is never drawn";
+    EXPECT_EQ(h.Pixel(b.BarX(0), b.m_nBoardTop + 2 * u), kWhite) << "slot 0 is never drawn";
     // The target arrow, white in the centre bar.
     const int xc = b.BarX(c.program->puzzle.nCentre);
     for (const ArrowPixel& p : kTargetArrow)
-        EXPECT_EQ(h.Pixel(xc + p.dx, b.top + 3 * u + p.dy), kWhite) << p.dx << "," << p.dy;
-    EXPECT_EQ(h.Pixel(xc, b.top + 3 * u - 10), h.Nearest(RGB(92, 92, 92)));
-    EXPECT_EQ(h.Pixel(xc + 2, b.top + 3 * u + 3), h.Nearest(RGB(92, 92, 92)));
+        EXPECT_EQ(h.Pixel(xc + p.dx, b.m_nBoardTop + 3 * u + p.dy), kWhite) << p.dx << "," << p.dy;
+    EXPECT_EQ(h.Pixel(xc, b.m_nBoardTop + 3 * u - 10), h.Nearest(RGB(92, 92, 92)));
+    EXPECT_EQ(h.Pixel(xc + 2, b.m_nBoardTop + 3 * u + 3), h.Nearest(RGB(92, 92, 92)));
 }
 
 TEST_P(Board, CirclesLettersAndLineColours)
@@ -113,7 +96,7 @@ TEST_P(Board, CirclesLettersAndLineColours)
     const BoardCase& c = GetParam();
     ViewHarness h(*c.program, c.depth, c.width, c.height);
     CPravellView& v = h.View();
-    const int u = v.m_nUnit, n = c.program->puzzle.nNodes;
+    const int u = v.Layout().m_nUnit, n = c.program->puzzle.nNodes;
 
     // Known values: letter k on node k with value k, except that the six-line
     // star gets a line of sum 42 (line 1) and one of sum 10 (line 5).
@@ -127,18 +110,19 @@ TEST_P(Board, CirclesLettersAndLineColours)
         s.m_nValue[k] = values[static_cast<std::size_t>(k - 1)];
     }
     v.DrawStar();
-    const std::vector<int> expectedSlots = n == 8 ? std::vector<int>{1, 9, 17, 9} : std::vector<int>{35, 15, 21, 17, 3, 23};
+    const std::vector<int> expectedSlots =
+        n == 8 ? std::vector<int>{1, 9, 17, 9} : std::vector<int>{35, 15, 21, 17, 3, 23};
     for (int line = 1; line <= c.program->puzzle.nLines; ++line)
     {
         const int g = c.program->puzzle.GuideIndex(s.LineSum(line));
         EXPECT_EQ(g, expectedSlots[static_cast<std::size_t>(line - 1)]) << "line " << line;
-        const CPoint p = PointOnLine(v, line);
+        const CPoint p = PointOnLine(v.Program(), v.Layout(), line);
         EXPECT_EQ(h.Pixel(p.x, p.y), h.Nearest(c.program->palette[static_cast<std::size_t>(g)])) << "line " << line;
     }
 
     for (int k = 1; k <= n; ++k)
     {
-        const int x = v.m_nNodeX[k], y = v.m_nNodeY[k];
+        const int x = v.Layout().m_nNodeX[k], y = v.Layout().m_nNodeY[k];
         // A white disc of radius 2u with a grey rim straddling the radius.
         EXPECT_EQ(h.Pixel(x + 2 * u, y), h.Nearest(RGB(92, 92, 92))) << "node " << k;
         EXPECT_EQ(h.Pixel(x, y - 2 * u), h.Nearest(RGB(92, 92, 92))) << "node " << k;
@@ -184,9 +168,9 @@ TEST(FirstPaint, DisplayCheckWelcomeAndStartSound)
         SCOPED_TRACE(std::string(c.program->name) + " at depth " + std::to_string(c.depth));
         ViewHarness h(*c.program, c.depth);
         CPravellView& v = h.View();
-        const std::string welcome = v.m_strWelcome.Str();
+        const std::string welcome = v.Texts().m_strWelcome.Str();
         const int rejections = h.Count("box", CPravellView::kDisplayRejected);
-        EXPECT_EQ(v.m_bDisplayRejected, c.rejected ? 1 : 0);
+        EXPECT_EQ(v.State().m_bDisplayRejected, c.rejected ? 1 : 0);
         EXPECT_EQ(rejections > 0, c.rejected);
         EXPECT_EQ(h.Count("box", welcome), c.welcome ? 1 : 0);
         EXPECT_EQ(h.Count("sound", c.sound), 1);
@@ -198,7 +182,7 @@ TEST(FirstPaint, DisplayCheckWelcomeAndStartSound)
             EXPECT_EQ(h.events.back().frameShown, h.Nearest(RGB(255, 0, 0))) << "and over the drawn board";
         }
         // The board was drawn once, rejection or not.
-        EXPECT_EQ(h.Pixel(v.m_nBoardLeft, 200), h.Nearest(RGB(255, 0, 0)));
+        EXPECT_EQ(h.Pixel(v.Layout().m_nBoardLeft, 200), h.Nearest(RGB(255, 0, 0)));
 
         // A later paint: the message alone on a rejected display, the board otherwise.
         h.events.clear();
@@ -206,7 +190,7 @@ TEST(FirstPaint, DisplayCheckWelcomeAndStartSound)
         EXPECT_EQ(h.Count("box", CPravellView::kDisplayRejected), c.rejected ? 1 : 0);
         EXPECT_EQ(h.Count("box", welcome), 0);
         EXPECT_EQ(h.Count("sound", c.sound), 0);
-        EXPECT_EQ(h.Pixel(v.m_nBoardLeft, 200), c.rejected ? kWhite : h.Nearest(RGB(255, 0, 0)));
+        EXPECT_EQ(h.Pixel(v.Layout().m_nBoardLeft, 200), c.rejected ? kWhite : h.Nearest(RGB(255, 0, 0)));
         EXPECT_EQ(h.events.size(), c.rejected ? 1u : 0u) << "dismissing the message caused another paint";
     }
 }
@@ -229,9 +213,9 @@ TEST(FirstPaint, TitleCarriesTheTimeAndTheCaptionFollows)
     auto* view = dynamic_cast<CPravellView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
     const std::string title = tmpl.GetDocument()->GetTitle().Str();
-    EXPECT_EQ(title, view->m_strCaption.Str());
+    EXPECT_EQ(title, view->Texts().m_strCaption.Str());
     EXPECT_EQ(title.rfind("Pravell6", 0), 0u) << title;
-    EXPECT_NE(title.find(view->m_timeFirstPaint.Format("%c").Str()), std::string::npos) << title;
+    EXPECT_NE(title.find(view->Texts().m_timeFirstPaint.Format("%c").Str()), std::string::npos) << title;
     EXPECT_EQ(title.substr(title.size() - 3), " of");
     EXPECT_EQ(frame->GetWindowText(), CString(title + " - Pravell6"));
     EXPECT_EQ(boxes.size(), 1u) << "the welcome text, once";
@@ -259,18 +243,18 @@ TEST(InstructionText, LinesAndWelcome)
     {
         ViewHarness h(*c.program);
         const CPravellView& v = h.View();
-        const std::string welcome = v.m_strWelcome.Str();
+        const std::string welcome = v.Texts().m_strWelcome.Str();
         EXPECT_EQ(std::count(welcome.begin(), welcome.end(), '\n'), c.lineFeeds);
         EXPECT_EQ(welcome.substr(welcome.rfind('\n') + 1), c.lastWelcomeLine);
         EXPECT_EQ(welcome.substr(0, welcome.find('\n')), c.program->line1);
-        EXPECT_EQ(v.m_strLine[3], "along the top of your sreen is a color guide. It shows you how far or");
+        EXPECT_EQ(v.Texts().m_strLine[3], "along the top of your sreen is a color guide. It shows you how far or");
         for (int i = 0; i < 25; ++i)
-            EXPECT_FALSE(v.m_strLine[i].IsEmpty()) << "line " << i + 1;
+            EXPECT_FALSE(v.Texts().m_strLine[i].IsEmpty()) << "line " << i + 1;
         for (int i = 25; i < 50; ++i)
-            EXPECT_TRUE(v.m_strLine[i].IsEmpty());
-        EXPECT_EQ(v.m_strLetter[0], "?");
-        EXPECT_EQ(v.m_strLetter[c.program->puzzle.nNodes], c.program == &kPravell4 ? "H" : "L");
-        EXPECT_TRUE(v.m_strLetter[c.program->puzzle.nNodes + 1].IsEmpty());
+            EXPECT_TRUE(v.Texts().m_strLine[i].IsEmpty());
+        EXPECT_EQ(v.Texts().m_strLetter[0], "?");
+        EXPECT_EQ(v.Texts().m_strLetter[c.program->puzzle.nNodes], c.program == &kPravell4 ? "H" : "L");
+        EXPECT_TRUE(v.Texts().m_strLetter[c.program->puzzle.nNodes + 1].IsEmpty());
     }
 }
 

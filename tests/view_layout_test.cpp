@@ -13,7 +13,7 @@ std::vector<std::pair<int, int>> Nodes(const PravellProgram& program, const Boar
 {
     std::vector<std::pair<int, int>> nodes;
     for (int k = 1; k <= program.puzzle.nNodes; ++k)
-        nodes.emplace_back(b.nodeX[static_cast<std::size_t>(k)], b.nodeY[static_cast<std::size_t>(k)]);
+        nodes.emplace_back(b.m_nNodeX[static_cast<std::size_t>(k)], b.m_nNodeY[static_cast<std::size_t>(k)]);
     return nodes;
 }
 
@@ -59,12 +59,13 @@ TEST(BoardLayout, WideShortScreensStepDownToAPlayableUnit)
 TEST(BoardLayout, WorkedExampleAtUnit10)
 {
     const BoardLayout four = LayoutBoard(kPravell4, 10, 800, 560);
-    EXPECT_EQ((std::vector<int>{four.left, four.top, four.right, four.bottom}), (std::vector<int>{5, 10, 795, 550}));
-    EXPECT_EQ(four.barWidth, 14);
-    EXPECT_EQ(four.starDrop, 20);
-    EXPECT_EQ(four.nodeX[0], 400);
-    EXPECT_EQ(four.nodeY[0], 300);
-    EXPECT_EQ(four.guideOrigin, 265);
+    EXPECT_EQ((std::vector<int>{four.m_nBoardLeft, four.m_nBoardTop, four.m_nBoardRight, four.m_nBoardBottom}),
+              (std::vector<int>{5, 10, 795, 550}));
+    EXPECT_EQ(four.m_nBarWidth, 14);
+    EXPECT_EQ(four.m_nStarDrop, 20);
+    EXPECT_EQ(four.m_nNodeX[0], 400);
+    EXPECT_EQ(four.m_nNodeY[0], 300);
+    EXPECT_EQ(four.m_nGuideOrigin, 265);
     EXPECT_EQ(four.BarX(1), 280);
     EXPECT_EQ(four.BarX(17), 520);
     EXPECT_EQ(four.BarX(9), 400);
@@ -84,7 +85,7 @@ TEST(BoardLayout, WorkedExampleAtUnit10)
     }
 
     const BoardLayout six = LayoutBoard(kPravell6, 10, 800, 560);
-    EXPECT_EQ(six.guideOrigin, 122);
+    EXPECT_EQ(six.m_nGuideOrigin, 122);
     EXPECT_EQ(six.BarX(1), 137);
     EXPECT_EQ(six.BarX(36), 662);
     EXPECT_EQ(six.BarX(19), 407);
@@ -96,26 +97,27 @@ TEST(BoardLayout, WorkedExampleAtUnit10)
 TEST(BoardLayout, WorkedExampleAtUnit8)
 {
     const BoardLayout four = LayoutBoard(kPravell4, 8, 640, 440);
-    EXPECT_EQ((std::vector<int>{four.left, four.top, four.right, four.bottom}), (std::vector<int>{4, 4, 636, 436}));
-    EXPECT_EQ(four.barWidth, 11);
-    EXPECT_EQ(four.guideOrigin, 212);
+    EXPECT_EQ((std::vector<int>{four.m_nBoardLeft, four.m_nBoardTop, four.m_nBoardRight, four.m_nBoardBottom}),
+              (std::vector<int>{4, 4, 636, 436}));
+    EXPECT_EQ(four.m_nBarWidth, 11);
+    EXPECT_EQ(four.m_nGuideOrigin, 212);
     EXPECT_EQ(four.BarX(9), 320);
-    EXPECT_EQ(four.nodeX[1], 320);
-    EXPECT_EQ(four.nodeY[1], 77);
+    EXPECT_EQ(four.m_nNodeX[1], 320);
+    EXPECT_EQ(four.m_nNodeY[1], 77);
 
     const BoardLayout six = LayoutBoard(kPravell6, 8, 640, 440);
-    EXPECT_EQ(six.guideOrigin, 98);
+    EXPECT_EQ(six.m_nGuideOrigin, 98);
     EXPECT_EQ(six.BarX(19), 326);
-    EXPECT_EQ(six.nodeX[4], 240);
-    EXPECT_EQ(six.nodeY[4], 97);
+    EXPECT_EQ(six.m_nNodeX[4], 240);
+    EXPECT_EQ(six.m_nNodeY[4], 97);
 }
 
 TEST(BoardLayout, ClientSmallerThanTheBoardGivesNegativeEdges)
 {
     const BoardLayout b = LayoutBoard(kPravell4, 8, 600, 430);
-    EXPECT_EQ(b.top, -1);  // (430 - 432) / 2 truncates toward zero
-    EXPECT_EQ(b.left, -16);
-    EXPECT_EQ(b.bottom, 431);
+    EXPECT_EQ(b.m_nBoardTop, -1);  // (430 - 432) / 2 truncates toward zero
+    EXPECT_EQ(b.m_nBoardLeft, -16);
+    EXPECT_EQ(b.m_nBoardBottom, 431);
 }
 
 TEST(BoardLayout, FractionalOffsetsAreExactForEveryUnit)

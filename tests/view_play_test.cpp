@@ -1,6 +1,8 @@
 // Play on a real view: the press/release/double-click state machine, line
 // inspection by colour, and the solved display, at depth 32 and 16.
 #include "BoardArrows.h"
+#include "BoardPoints.h"
+#include "SolvingValues.h"
 #include "ViewHarness.h"
 
 #include <gtest/gtest.h>
@@ -32,24 +34,12 @@ std::vector<int> Letters(const CPravellView& v)
 
 CPoint Node(const CPravellView& v, int k)
 {
-    return CPoint(v.m_nNodeX[k], v.m_nNodeY[k]);
+    return NodePoint(v.Layout(), k);
 }
 
-// The middle of a line, away from every node (see the board tests).
 CPoint OnLine(const CPravellView& v, int line)
 {
-    const PravellProgram& p = v.Program();
-    if (p.shape == LineShape::TwoSegments)
-    {
-        const int a = p.puzzle.Node(line, 0), b = p.puzzle.Node(line, 1);
-        return CPoint((v.m_nNodeX[a] + v.m_nNodeX[b]) / 2, (v.m_nNodeY[a] + v.m_nNodeY[b]) / 2);
-    }
-    const int u = v.m_nUnit, x0 = v.m_nNodeX[0], y0 = v.m_nNodeY[0];
-    const ArcBox& arc = p.arcs[static_cast<std::size_t>(line - 1)];
-    const double cx = (StarCoordinate(x0, arc.topLeft.x, u) + StarCoordinate(x0, arc.bottomRight.x, u)) / 2.0;
-    const double cy = (StarCoordinate(y0, arc.topLeft.y, u) + StarCoordinate(y0, arc.bottomRight.y, u)) / 2.0;
-    const double r = 14.4 * u, d = std::hypot(x0 - cx, y0 - cy);
-    return CPoint(static_cast<int>(cx + (x0 - cx) * r / d), static_cast<int>(cy + (y0 - cy) * r / d));
+    return PointOnLine(v.Program(), v.Layout(), line);
 }
 
 // One mouse event: D press, U release, C double-click; at a named place.
@@ -62,15 +52,15 @@ struct Step
 CPoint Where(const CPravellView& v, const std::string& where)
 {
     if (where == "bg")
-        return CPoint(v.m_nBoardRight - 30, v.m_nBoardBottom - 30);
+        return CPoint(v.Layout().m_nBoardRight - 30, v.Layout().m_nBoardBottom - 30);
     if (where == "frame")
-        return CPoint(v.m_nBoardLeft, (v.m_nBoardTop + v.m_nBoardBottom) / 2);
+        return CPoint(v.Layout().m_nBoardLeft, (v.Layout().m_nBoardTop + v.Layout().m_nBoardBottom) / 2);
     if (where.rfind("line", 0) == 0)
         return OnLine(v, std::stoi(where.substr(4)));
     const int k = std::stoi(where.substr(1));
     CPoint p = Node(v, k);
     if (where.find("+2u") != std::string::npos)
-        p.x += 2 * v.m_nUnit;
+        p.x += 2 * v.Layout().m_nUnit;
     if (where.find("+2u-1") != std::string::npos)
         p.x -= 1;
     return p;
@@ -136,8 +126,8 @@ TEST(PickAndDrop, EventSequences)
                 std::swap(expected[static_cast<std::size_t>(a - 1)], expected[static_cast<std::size_t>(b - 1)]);
             Play(v, c.steps);
             EXPECT_EQ(Letters(v), expected);
-            EXPECT_EQ(v.m_nGuideMark > 0, c.markerLeft);
-            EXPECT_EQ(v.m_nReleaseNode, 0);
+            EXPECT_EQ(v.State().m_nGuideMark > 0, c.markerLeft);
+            EXPECT_EQ(v.State().m_nReleaseNode, 0);
         }
     }
 }
@@ -163,9 +153,9 @@ TEST(PickAndDrop, PressesBeforeTheFirstPaintAreIgnored)
     view.OnLButtonDown(0, CPoint(0, 0));
     view.OnLButtonDblClk(0, CPoint(0, 0));
     view.OnLButtonUp(0, CPoint(0, 0));
-    EXPECT_EQ(view.m_nPressNode, 0);
-    EXPECT_EQ(view.m_bDblClk, 0);
-    EXPECT_EQ(view.m_nGuideMark, 0);
+    EXPECT_EQ(view.State().m_nPressNode, 0);
+    EXPECT_EQ(view.State().m_bDblClk, 0);
+    EXPECT_EQ(view.State().m_nGuideMark, 0);
 }
 
 class Inspection : public ::testing::TestWithParam<std::pair<const PravellProgram*, int>>
@@ -179,39 +169,41 @@ TEST_P(Inspection, ArrowUnderTheBarOfThePressedColour)
     CPravellView& v = h.View();
     const PuzzleVariant& puzzle = program.puzzle;
     const BoardLayout b = v.Layout();
-    const int u = v.m_nUnit;
+    const int u = v.Layout().m_nUnit;
 
     auto markAfterPress = [&](CPoint p) {
         v.OnLButtonDown(MK_LBUTTON, p);
-        const int mark = v.m_nGuideMark;
+        const int mark = v.State().m_nGuideMark;
         if (mark > 0)
         {
             // Exactly the twelve pixels, black, under bar `mark`.
             for (const ArrowPixel& a : kMarkerArrow)
-                EXPECT_EQ(h.Pixel(b.BarX(mark) + a.dx, b.top + 5 * u + a.dy), kBlack);
-            EXPECT_EQ(h.Pixel(b.BarX(mark) - 1, b.top + 5 * u), kWhite);
-            EXPECT_EQ(h.Pixel(b.BarX(mark), b.top + 5 * u + 6), kWhite);
+                EXPECT_EQ(h.Pixel(b.BarX(mark) + a.dx, b.m_nBoardTop + 5 * u + a.dy), kBlack);
+            EXPECT_EQ(h.Pixel(b.BarX(mark) - 1, b.m_nBoardTop + 5 * u), kWhite);
+            EXPECT_EQ(h.Pixel(b.BarX(mark), b.m_nBoardTop + 5 * u + 6), kWhite);
         }
         v.OnLButtonUp(0, Node(v, 1));
-        EXPECT_EQ(v.m_nGuideMark, 0);
+        EXPECT_EQ(v.State().m_nGuideMark, 0);
         for (const ArrowPixel& a : kMarkerArrow)
-            EXPECT_EQ(h.Pixel(b.BarX(mark > 0 ? mark : 1) + a.dx, b.top + 5 * u + a.dy), kWhite) << "arrow left behind";
+            EXPECT_EQ(h.Pixel(b.BarX(mark > 0 ? mark : 1) + a.dx, b.m_nBoardTop + 5 * u + a.dy), kWhite)
+                << "arrow left behind";
         return mark;
     };
 
     for (int line = 1; line <= puzzle.nLines; ++line)
         EXPECT_EQ(markAfterPress(OnLine(v, line)), puzzle.GuideIndex(v.Puzzle().LineSum(line))) << "line " << line;
     for (int j : {1, puzzle.nCentre, puzzle.nGuideSize - 1})
-        EXPECT_EQ(markAfterPress(CPoint(b.BarX(j), b.top + 2 * u - 3)), j) << "guide bar " << j;
-    const CPoint rim(v.m_nNodeX[1] + 2 * u, v.m_nNodeY[1]);
+        EXPECT_EQ(markAfterPress(CPoint(b.BarX(j), b.m_nBoardTop + 2 * u - 3)), j) << "guide bar " << j;
+    const CPoint rim(v.Layout().m_nNodeX[1] + 2 * u, v.Layout().m_nNodeY[1]);
     EXPECT_EQ(markAfterPress(rim), puzzle.nCentre) << "outer half of a rim";
     EXPECT_EQ(markAfterPress(Where(v, "frame")), puzzle.GuideIndex(28) == 21 ? 21 : 10) << "pure red";
     EXPECT_EQ(markAfterPress(Where(v, "bg")), 0) << "white background";
-    EXPECT_EQ(markAfterPress(CPoint(v.m_nNodeX[2] - u, v.m_nNodeY[2] + u + 2)), 0) << "inside a circle";
+    EXPECT_EQ(markAfterPress(CPoint(v.Layout().m_nNodeX[2] - u, v.Layout().m_nNodeY[2] + u + 2)), 0)
+        << "inside a circle";
     // A letter: the first black pixel in node 2's cell.
     CPoint ink(-1, -1);
-    for (int y = v.m_nNodeY[2] - u; y < v.m_nNodeY[2] + u && ink.x < 0; ++y)
-        for (int x = v.m_nNodeX[2] - u; x < v.m_nNodeX[2] + u && ink.x < 0; ++x)
+    for (int y = v.Layout().m_nNodeY[2] - u; y < v.Layout().m_nNodeY[2] + u && ink.x < 0; ++y)
+        for (int x = v.Layout().m_nNodeX[2] - u; x < v.Layout().m_nNodeX[2] + u && ink.x < 0; ++x)
             if (h.Pixel(x, y) == kBlack)
                 ink = CPoint(x, y);
     ASSERT_GE(ink.x, 0);
@@ -224,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(BothStars, Inspection,
                          ::testing::Values(std::pair{&kPravell4, 32}, std::pair{&kPravell4, 16},
                                            std::pair{&kPravell6, 32}, std::pair{&kPravell6, 16}),
                          [](const auto& param) {
-                             return std::string(param.param.first->name) + "_depth" + std::to_string(param.param.second);
+                             return std::string(param.param.first->name) + "_depth" +
+                                    std::to_string(param.param.second);
                          });
 
 class Solved : public ::testing::TestWithParam<std::pair<const PravellProgram*, int>>
@@ -237,12 +230,12 @@ TEST_P(Solved, RealSwapsSolveTheStarWhichThenStaysSolved)
     const bool four = &program == &kPravell4;
     ViewHarness h(program, GetParam().second);
     CPravellView& v = h.View();
-    const int u = v.m_nUnit, x0 = v.m_nNodeX[0], y0 = v.m_nNodeY[0];
+    const int u = v.Layout().m_nUnit, x0 = v.Layout().m_nNodeX[0], y0 = v.Layout().m_nNodeY[0];
     const char* solvedSound = four ? "130" : "131";
 
     // The solving values, with the letters of two nodes exchanged: one real drop
     // away from the solution. (Nodes 1 and 6, or 1 and 7, change some line sums.)
-    Arrange(v, four ? std::vector<int>{1, 4, 5, 8, 2, 3, 6, 7} : std::vector<int>{1, 2, 11, 12, 3, 5, 6, 10, 9, 8, 4, 7});
+    Arrange(v, SolvingValues(program.puzzle));
     const char* other = four ? "n6" : "n7";
     v.Puzzle().SwapLetters(1, std::stoi(other + 1));
     v.DrawStar();
@@ -250,11 +243,11 @@ TEST_P(Solved, RealSwapsSolveTheStarWhichThenStaysSolved)
     ASSERT_EQ(v.Puzzle().m_bSolved, 0);
     Play(v, {{'D', "n2"}, {'U', "n3"}, {'D', "n2"}, {'U', "n3"}});  // there and back: still unsolved
     EXPECT_EQ(h.Count("sound", solvedSound), 0);
-    EXPECT_EQ(v.m_bLocked, 0);
+    EXPECT_EQ(v.State().m_bLocked, 0);
 
     Play(v, {{'D', "n1"}, {'U', other}});
     EXPECT_EQ(v.Puzzle().m_bSolved, 1);
-    EXPECT_EQ(v.m_bLocked, 1);
+    EXPECT_EQ(v.State().m_bLocked, 1);
 
     auto checkDisplay = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -263,23 +256,24 @@ TEST_P(Solved, RealSwapsSolveTheStarWhichThenStaysSolved)
         EXPECT_EQ(h.Pixel(x0, y0 + (four ? 3 * u / 2 : 5 * u)), red);
         if (four)
         {
-            EXPECT_EQ(h.Pixel(x0, (v.m_nNodeY[1] + v.m_nNodeY[2]) / 2), red) << "upper petal";
-            EXPECT_EQ(h.Pixel((v.m_nNodeX[7] + v.m_nNodeX[8]) / 2, y0), red) << "left petal";
+            EXPECT_EQ(h.Pixel(x0, (v.Layout().m_nNodeY[1] + v.Layout().m_nNodeY[2]) / 2), red) << "upper petal";
+            EXPECT_EQ(h.Pixel((v.Layout().m_nNodeX[7] + v.Layout().m_nNodeX[8]) / 2, y0), red) << "left petal";
         }
         else
         {
-            EXPECT_EQ(h.Pixel((v.m_nNodeX[1] + v.m_nNodeX[2] + v.m_nNodeX[9]) / 3, y0), red) << "right point";
+            EXPECT_EQ(h.Pixel((v.Layout().m_nNodeX[1] + v.Layout().m_nNodeX[2] + v.Layout().m_nNodeX[9]) / 3, y0), red)
+                << "right point";
         }
         // Outside the star: the board's white. No fill leaked.
-        EXPECT_EQ(h.Pixel(v.m_nBoardRight - 20, v.m_nBoardBottom - 20), kWhite);
-        EXPECT_EQ(h.Pixel(v.m_nBoardLeft + 20, v.m_nBoardTop + 6 * u), kWhite);
+        EXPECT_EQ(h.Pixel(v.Layout().m_nBoardRight - 20, v.Layout().m_nBoardBottom - 20), kWhite);
+        EXPECT_EQ(h.Pixel(v.Layout().m_nBoardLeft + 20, v.Layout().m_nBoardTop + 6 * u), kWhite);
         // Every disc white, with its letter.
         for (int k = 1; k <= program.puzzle.nNodes; ++k)
         {
-            EXPECT_EQ(h.Pixel(v.m_nNodeX[k] - u, v.m_nNodeY[k] + u + 2), kWhite) << "node " << k;
+            EXPECT_EQ(h.Pixel(v.Layout().m_nNodeX[k] - u, v.Layout().m_nNodeY[k] + u + 2), kWhite) << "node " << k;
             int ink = 0;
-            for (int y = v.m_nNodeY[k] - u; y < v.m_nNodeY[k] + u; ++y)
-                for (int x = v.m_nNodeX[k] - u; x < v.m_nNodeX[k] + u; ++x)
+            for (int y = v.Layout().m_nNodeY[k] - u; y < v.Layout().m_nNodeY[k] + u; ++y)
+                for (int x = v.Layout().m_nNodeX[k] - u; x < v.Layout().m_nNodeX[k] + u; ++x)
                     ink += h.Pixel(x, y) == kBlack;
             EXPECT_GT(ink, u) << "letter of node " << k;
         }
@@ -305,7 +299,7 @@ TEST_P(Solved, RealSwapsSolveTheStarWhichThenStaysSolved)
     const std::vector<int> letters = Letters(v);
     Play(v, {{'D', "n2"}, {'U', "n3"}, {'D', "line1"}, {'C', "n2"}, {'U', "n3"}});
     EXPECT_EQ(Letters(v), letters);
-    EXPECT_EQ(v.m_nGuideMark, 0);
+    EXPECT_EQ(v.State().m_nGuideMark, 0);
 
     // A repaint brings the display back, without the sound.
     h.Repaint();
@@ -317,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(BothStars, Solved,
                          ::testing::Values(std::pair{&kPravell4, 32}, std::pair{&kPravell4, 16},
                                            std::pair{&kPravell6, 32}, std::pair{&kPravell6, 16}),
                          [](const auto& param) {
-                             return std::string(param.param.first->name) + "_depth" + std::to_string(param.param.second);
+                             return std::string(param.param.first->name) + "_depth" +
+                                    std::to_string(param.param.second);
                          });
 
 }  // namespace

@@ -8,6 +8,48 @@
 #include "PravellProgram.h"
 #include "PuzzleState.h"
 
+// The view's flags and the nodes of a drag, as the game names them.
+struct PlayState
+{
+    int m_bWelcomeShown = 0;
+    int m_bLocked = 0;  // solved: the board takes no more input
+    int m_bFirstPaintDone = 0;
+    int m_bDblClk = 0;  // the next release ends a double-click
+    int m_bSolvedSoundPlayed = 0;
+    int m_bDisplayRejected = 0;
+    int m_nPressNode = 0, m_nGuideMark = 0, m_nReleaseNode = 0;
+};
+
+// The guide's colours as the display shows them, read at the first paint:
+// inspection tells lines apart by these.
+struct ShownGuide
+{
+    int m_nGuideRed[kMaxGuideSlots] = {};
+    int m_nGuideGreen[kMaxGuideSlots] = {};
+    int m_nGuideBlue[kMaxGuideSlots] = {};
+
+    COLORREF Colour(int slot) const { return RGB(m_nGuideRed[slot], m_nGuideGreen[slot], m_nGuideBlue[slot]); }
+};
+
+// The texts the view shows, prints and titles its document with.
+struct ViewTexts
+{
+    CTime m_timeFirstPaint;
+    CString m_strWelcome;
+    CString m_strLine[50];
+    CString m_strCaption;
+    CString m_strFirstPaintTime;
+    CString m_strLetter[17];
+};
+
+// The print job's memory: the page count the dialog offers, and whether the
+// page pens are made (they are made with the first page and kept).
+struct PrintState
+{
+    int m_nPageCount = 1;
+    int m_bPagePensMade = 0;
+};
+
 // The board view of both programs: it owns the game, every pen and text it
 // draws with, and the layout that drawing, mouse handling and printing share.
 // The two programs' views differ only in the table they are built with.
@@ -21,13 +63,18 @@ public:
     const PuzzleState& Puzzle() const { return m_puzzle; }
     PuzzleState& Puzzle() { return m_puzzle; }
 
+    // What the view knows, for reading: the layout of the first paint, the
+    // play state, the shown guide colours and the texts.
+    const BoardLayout& Layout() const { return m_layout; }
+    const PlayState& State() const { return m_state; }
+    const ShownGuide& Guide() const { return m_guide; }
+    const ViewTexts& Texts() const { return m_text; }
+    const PrintState& Printing() const { return m_print; }
+
     void OnDraw(CDC* pDC) override;
     // Draws every line in the colour of its sum, then the node circles and
     // their letters, on a client context of its own.
     void DrawStar();
-
-    // The layout of the first paint, for the mouse handling, printing and tests.
-    BoardLayout Layout() const;
 
     // The left button: press on a node and release on another to swap their
     // letters; press on anything drawn in a guide colour to see its bar marked.
@@ -35,9 +82,15 @@ public:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
 
-    // Carries out a drop (swap, redraw, solved test) and, once the star is
-    // solved, shows the solved display; with the board locked, only the latter.
-    void UpdateAfterSwap();
+    // A letter picked up on node `from` and dropped on node `to`: the swap,
+    // the redrawn star, the solved test and, once solved, the solved display
+    // with its sound. Ignored before the first paint, on a locked board, and
+    // for anything but two different nodes.
+    void Drop(int from, int to);
+
+    // The solved display alone: the red fill inside the grey star and "OK!".
+    // Every paint of a solved board draws it again.
+    void DrawSolved();
 
     // The node whose circle holds the point strictly inside its radius, or 0.
     int NodeAt(CPoint point) const;
@@ -56,26 +109,19 @@ private:
     void FirstPaintSetUp(CDC* pDC);
     void CheckDisplay();
     void DrawBoard(CDC* pDC);
-    void DrawLine(CDC& dc, int line, int unit, int x0, int y0, const int* nodeX, const int* nodeY);
-    // Lines in the colours of their sums (pens from slot penBase), white discs
-    // with the given rim pen, and the letters, at unit u about the node centres.
-    void DrawStarOn(CDC& dc, int penBase, CPen& rim, int u, const int* nodeX, const int* nodeY);
     void SetInstructionText();
     void Inspect(CPoint point);
     void RemoveMarker();
     void SetMarker(int slot, COLORREF colour);
+    // The sound (once), the lock, and the solved display.
     void ShowSolved();
-    void DrawOk(CDC& dc, int x0, int y0, int unit);
-    void DrawTextPage(CDC& dc, const CString& heading, int headingWidth, int right, int textUnit, int left, int boardRight);
-    void DrawPicturePage(CDC& dc, const CString& heading, int headingWidth, const struct PageLayout& page);
 
     DECLARE_MESSAGE_MAP()
 
     const PravellProgram& m_program;
     PuzzleState m_puzzle;
 
-public:
-    // Members in the order the game declares them; names as the game knows them.
+    // Members as the game declares them, grouped by what they are for.
     CRect m_rcClient;
     CPen m_pens[202];  // 0..S-1: screen guide and line pens; from 100: the page's
     CPen m_penRed2;
@@ -83,31 +129,11 @@ public:
     CPen m_penGrey6;
     CPen m_penRed6;
     CBrush m_brushRed;
-    int m_nBoardLeft = 0, m_nBoardRight = 0, m_nBoardTop = 0, m_nBoardBottom = 0;
-    int m_nUnit = 0;
-    int m_nBarWidth = 0;
-    int m_bWelcomeShown = 0;
-    int m_bLocked = 0;
-    int m_bFirstPaintDone = 0;
-    int m_bDblClk = 0;
-    int m_nStarDrop = 0;
-    int m_nGuideOrigin = 0;
-    int m_bSolvedSoundPlayed = 0;
-    int m_bDisplayRejected = 0;
-    int m_nNodeX[17] = {};
-    int m_nNodeY[17] = {};
-    int m_nGuideRed[kMaxGuideSlots] = {};
-    int m_nGuideGreen[kMaxGuideSlots] = {};
-    int m_nGuideBlue[kMaxGuideSlots] = {};
-    int m_nPressNode = 0, m_nGuideMark = 0, m_nReleaseNode = 0;
-    CTime m_timeFirstPaint;
-    CString m_strWelcome;
-    CString m_strLine[50];
-    CString m_strCaption;
-    CString m_strFirstPaintTime;
-    CString m_strLetter[17];
-    int m_nPageCount = 1;
-    int m_bPagePensMade = 0;
+    BoardLayout m_layout;
+    PlayState m_state;
+    ShownGuide m_guide;
+    ViewTexts m_text;
+    PrintState m_print;
 };
 
 class CPravell4View : public CPravellView

@@ -14,9 +14,9 @@
 //   inspect X Y MX MY          a press at (X, Y) puts the marker's tip at (MX, MY)
 //   solved X Y                 the star is solved; (X, Y) is inside its red fill
 #include "BoardLayout.h"
+#include "BoardPoints.h"
 #include "PuzzleState.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -48,25 +48,6 @@ bool FindSolution(PuzzleState& s, std::vector<int>& order, std::vector<bool>& us
     return false;
 }
 
-// A point in the middle of a line, away from the nodes.
-void PointOnLine(const PravellProgram& p, const BoardLayout& b, int line, int& x, int& y)
-{
-    if (p.shape == LineShape::TwoSegments)
-    {
-        const int n1 = p.puzzle.Node(line, 0), n2 = p.puzzle.Node(line, 1);
-        x = (b.nodeX[static_cast<std::size_t>(n1)] + b.nodeX[static_cast<std::size_t>(n2)]) / 2;
-        y = (b.nodeY[static_cast<std::size_t>(n1)] + b.nodeY[static_cast<std::size_t>(n2)]) / 2;
-        return;
-    }
-    const int u = b.unit, x0 = b.nodeX[0], y0 = b.nodeY[0];
-    const ArcBox& arc = p.arcs[static_cast<std::size_t>(line - 1)];
-    const double cx = (StarCoordinate(x0, arc.topLeft.x, u) + StarCoordinate(x0, arc.bottomRight.x, u)) / 2.0;
-    const double cy = (StarCoordinate(y0, arc.topLeft.y, u) + StarCoordinate(y0, arc.bottomRight.y, u)) / 2.0;
-    const double r = 14.4 * u, d = std::hypot(x0 - cx, y0 - cy);
-    x = static_cast<int>(cx + (x0 - cx) * r / d);
-    y = static_cast<int>(cy + (y0 - cy) * r / d);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -76,7 +57,8 @@ int main(int argc, char** argv)
         const PravellProgram& program = std::atoi(argv[2]) == 6 ? kPravell6 : kPravell4;
         const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
         const BoardLayout b = LayoutBoard(program, ChooseUnit(program, width, height), width, height);
-        std::printf("unit %d board %d %d %d %d\n", b.unit, b.left, b.top, b.right, b.bottom);
+        std::printf("unit %d board %d %d %d %d\n", b.m_nUnit, b.m_nBoardLeft, b.m_nBoardTop, b.m_nBoardRight,
+                    b.m_nBoardBottom);
         return 0;
     }
     if (argc != 4)
@@ -105,16 +87,14 @@ int main(int argc, char** argv)
     auto expectLines = [&] {
         for (int line = 1; line <= v.nLines; ++line)
         {
-            int x = 0, y = 0;
-            PointOnLine(program, b, line, x, y);
+            const CPoint on = PointOnLine(program, b, line);
             const COLORREF c = program.palette[static_cast<std::size_t>(v.GuideIndex(game.LineSum(line)))];
-            std::printf("expect %d %d %d,%d,%d\n", x, y, GetRValue(c), GetGValue(c), GetBValue(c));
+            std::printf("expect %d %d %d,%d,%d\n", on.x, on.y, GetRValue(c), GetGValue(c), GetBValue(c));
         }
     };
     auto inspect = [&](int line) {
-        int x = 0, y = 0;
-        PointOnLine(program, b, line, x, y);
-        std::printf("inspect %d %d %d %d\n", x, y, b.BarX(v.GuideIndex(game.LineSum(line))), 5 * u);
+        const CPoint on = PointOnLine(program, b, line);
+        std::printf("inspect %d %d %d %d\n", on.x, on.y, b.BarX(v.GuideIndex(game.LineSum(line))), 5 * u);
     };
 
     expectLines();
@@ -127,13 +107,13 @@ int main(int argc, char** argv)
             ++j;
         if (j == k)
             continue;
-        std::printf("drop %d %d %d %d\n", b.nodeX[static_cast<std::size_t>(k)], b.nodeY[static_cast<std::size_t>(k)],
-                    b.nodeX[static_cast<std::size_t>(j)], b.nodeY[static_cast<std::size_t>(j)]);
+        const CPoint from = NodePoint(b, k), to = NodePoint(b, j);
+        std::printf("drop %d %d %d %d\n", from.x, from.y, to.x, to.y);
         game.SwapLetters(k, j);
         game.TestSolved();
         if (!game.m_bSolved)
             expectLines();
     }
-    std::printf("solved %d %d\n", b.nodeX[0], b.nodeY[0] + (program.fillPetals ? 3 * u / 2 : 5 * u));
+    std::printf("solved %d %d\n", b.m_nNodeX[0], b.m_nNodeY[0] + (program.fillPetals ? 3 * u / 2 : 5 * u));
     return 0;
 }

@@ -21,53 +21,55 @@ int StarCoordinate(int centre, int hundredths, int unit)
     return (centre * 100 + hundredths * unit) / 100;
 }
 
-BoardLayout LayoutBoard(const PravellProgram& program, int unit, int clientWidth, int clientHeight)
-{
-    BoardLayout b;
-    b.unit = unit;
-    b.top = (clientHeight - 54 * unit) / 2;
-    b.bottom = 54 * unit + b.top;
-    b.left = (clientWidth - 79 * unit) / 2;
-    b.right = 79 * unit + b.left;
-    b.starDrop = 2 * unit;
-    b.barWidth = (3 * unit) / 2 - 1;
-    PlaceGuideAndStar(program, b);
-    return b;
-}
-
-void PlaceGuideAndStar(const PravellProgram& program, BoardLayout& b)
+BoardLayout PlaceBoard(const PravellProgram& program, int unit, int width, int height, int barGap, int starDropUnits)
 {
     const PuzzleVariant& puzzle = program.puzzle;
+    BoardLayout b;
+    b.m_nUnit = unit;
+    b.m_nBoardTop = (height - 54 * unit) / 2;
+    b.m_nBoardBottom = 54 * unit + b.m_nBoardTop;
+    b.m_nBoardLeft = (width - 79 * unit) / 2;
+    b.m_nBoardRight = 79 * unit + b.m_nBoardLeft;
+    b.m_nStarDrop = starDropUnits * unit;
+    b.m_nBarWidth = (3 * unit) / 2 - 1;
+    b.m_nBarPitch = b.m_nBarWidth + barGap;
     // Centres the drawn bars 1..S-1 on the board.
-    b.guideOrigin = ((-1 - b.barWidth) * puzzle.nGuideSize + b.left + b.right) / 2;
-    const int x0 = (b.left + b.right) / 2;
-    const int y0 = (b.top + b.bottom) / 2 + b.starDrop;
+    b.m_nGuideOrigin = (b.m_nBoardLeft + b.m_nBoardRight - puzzle.nGuideSize * b.m_nBarPitch) / 2;
+    const int x0 = (b.m_nBoardLeft + b.m_nBoardRight) / 2;
+    const int y0 = (b.m_nBoardTop + b.m_nBoardBottom) / 2 + b.m_nStarDrop;
     for (int k = 0; k <= puzzle.nNodes; ++k)
     {
         const StarOffset& offset = program.nodes[static_cast<std::size_t>(k)];
-        b.nodeX[static_cast<std::size_t>(k)] = StarCoordinate(x0, offset.x, b.unit);
-        b.nodeY[static_cast<std::size_t>(k)] = StarCoordinate(y0, offset.y, b.unit);
+        b.m_nNodeX[static_cast<std::size_t>(k)] = StarCoordinate(x0, offset.x, unit);
+        b.m_nNodeY[static_cast<std::size_t>(k)] = StarCoordinate(y0, offset.y, unit);
     }
+    return b;
+}
+
+BoardLayout LayoutBoard(const PravellProgram& program, int unit, int clientWidth, int clientHeight)
+{
+    // Bars edge to edge with a pixel between them; the star 2u below the centre.
+    return PlaceBoard(program, unit, clientWidth, clientHeight, 1, 2);
 }
 
 bool IsPlayable(const PravellProgram& program, const BoardLayout& b, int clientWidth, int clientHeight)
 {
     auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < clientWidth && y < clientHeight; };
     const int n = program.puzzle.nNodes;
-    const int reach = 2 * b.unit + 1;  // a circle's radius and the outer half of its rim
+    const int reach = 2 * b.m_nUnit + 1;  // a circle's radius and the outer half of its rim
     for (int k = 1; k <= n; ++k)
     {
-        const int x = b.nodeX[static_cast<std::size_t>(k)], y = b.nodeY[static_cast<std::size_t>(k)];
+        const int x = b.m_nNodeX[static_cast<std::size_t>(k)], y = b.m_nNodeY[static_cast<std::size_t>(k)];
         if (!inside(x - reach, y - reach) || !inside(x + reach - 1, y + reach - 1))
             return false;
     }
     const int centreX = b.BarX(program.puzzle.nCentre);
     for (const ArrowPixel& p : kTargetArrow)
-        if (!inside(centreX + p.dx, b.top + 3 * b.unit + p.dy))
+        if (!inside(centreX + p.dx, b.m_nBoardTop + 3 * b.m_nUnit + p.dy))
             return false;
     for (int j = 1; j < program.puzzle.nGuideSize; ++j)
         for (const ArrowPixel& p : kMarkerArrow)
-            if (!inside(b.BarX(j) + p.dx, b.top + 5 * b.unit + p.dy))
+            if (!inside(b.BarX(j) + p.dx, b.m_nBoardTop + 5 * b.m_nUnit + p.dy))
                 return false;
     return true;
 }

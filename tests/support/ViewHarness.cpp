@@ -1,17 +1,17 @@
 #include "ViewHarness.h"
 
-#include "ProgramResources.h"
+#include "ViewFactory.h"
 
 #include <algorithm>
 
 ViewHarness::ViewHarness(const PravellProgram& program, int depth, int width, int height)
 {
-    AfxSetResourceModule(&program == &kPravell4 ? &kPravell4Resources : &kPravell6Resources);
+    AfxSetResourceModule(&ResourcesFor(program));
     AfxTestSetSurfaceDepth(depth);
     AfxTestKeepShownCopy(true);
     AfxSetMessageBoxHook([this](const CString& text, const CString&) {
         // What the board holds at that moment: drawn before the box, or not.
-        events.push_back({"box", text.Str(), view ? Pixel(View().m_nBoardLeft, 200) : 0});
+        events.push_back({"box", text.Str(), view ? Pixel(View().Layout().m_nBoardLeft, 200) : 0});
         return 1;
     });
     AfxSetSoundSink([this](const void* image, std::size_t) {
@@ -20,10 +20,7 @@ ViewHarness::ViewHarness(const PravellProgram& program, int depth, int width, in
             if (module->data[i].data == image)
                 events.push_back({"sound", std::to_string(module->data[i].id)});
     });
-    if (&program == &kPravell4)
-        view = std::make_unique<CPravell4View>();
-    else
-        view = std::make_unique<CPravell6View>();
+    view = NewView(program);
     AfxTestShowView(view.get(), width, height);
     AfxTestPumpMessages();
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "PravellProgram.h"
+
+#include <array>
+
+// Where everything of the board stands: the screen's, from the client area
+// and the unit, and the printed page's, from the page. Plain integers, no
+// drawing: the view, the mouse handling, the printed page and the tests all
+// read the same numbers. The members carry the names the game knows them by.
+struct BoardLayout
+{
+    int m_nUnit = 0;      // u
+    int m_nBarWidth = 0;  // w = (3u)/2 - 1
+    int m_nBarPitch = 0;  // w + 1 on the screen; the page spaces its bars w + 3
+    int m_nBoardLeft = 0, m_nBoardRight = 0, m_nBoardTop = 0, m_nBoardBottom = 0;  // 79u x 54u, centred
+    int m_nStarDrop = 0;     // how far the star centre lies below the board's centre
+    int m_nGuideOrigin = 0;  // x of guide slot 0; slot j at m_nGuideOrigin + j * pitch
+    std::array<int, 17> m_nNodeX{};  // slot 0: the star centre
+    std::array<int, 17> m_nNodeY{};
+
+    int BarX(int slot) const { return m_nGuideOrigin + slot * m_nBarPitch; }
+};
+
+// The units the width table offers, largest last.
+inline constexpr std::array<int, 5> kUnits = {8, 10, 12, 16, 20};
+
+// The unit for a client width: 8 up to 640 pixels, 10 to 800, 12 to 1024,
+// 16 to 1280, 20 beyond.
+int UnitForWidth(int clientWidth);
+
+// The board at unit u, centred in width x height, with the guide bars on a
+// pitch of w + barGap centred on it and the star centre starDropUnits units
+// below the board's centre. Screen and page differ only in those two numbers.
+BoardLayout PlaceBoard(const PravellProgram& program, int unit, int width, int height, int barGap, int starDropUnits);
+
+// The screen's layout at unit u in a client area of width x height.
+BoardLayout LayoutBoard(const PravellProgram& program, int unit, int clientWidth, int clientHeight);
+
+// A point on the star at offset (hundredths of u) from (cx, cy): the exact
+// value truncated toward zero, whatever the floating-point unit would say.
+int StarCoordinate(int centre, int hundredths, int unit);
+
+// True when every node circle, every pixel of the target arrow and every
+// place an inspection arrow can appear lies inside the client area: the
+// board can then be played even if its frame is clipped.
+bool IsPlayable(const PravellProgram& program, const BoardLayout& layout, int clientWidth, int clientHeight);
+
+// The unit from the width table, stepped down to the largest table unit whose
+// layout is playable when the table's choice is not (8 when none is). On the
+// wide, short screens of today the table alone would put the guide above the
+// window and the bottom nodes below it.
+int ChooseUnit(const PravellProgram& program, int clientWidth, int clientHeight);

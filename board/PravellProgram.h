@@ -1,0 +1,136 @@
+#pragma once
+
+#include "AfxDefs.h"
+#include "GuidePalette.h"
+#include "ProgramIds.h"
+#include "PuzzleVariant.h"
+
+#include <array>
+#include <cstdint>
+
+// Positions on the star, in hundredths of the size unit from the star's
+// centre (y grows downwards). Whole hundredths keep every pixel exact: the
+// layout truncates (centre * 100 + offset * u) / 100 in integers.
+struct StarOffset
+{
+    int x;
+    int y;
+};
+
+// A four-line star's line: one circular arc in its bounding square, run
+// counter-clockwise from the ray through its start node to the ray through its end node.
+struct ArcBox
+{
+    StarOffset topLeft;
+    StarOffset bottomRight;
+    int startNode;
+    int endNode;
+};
+
+enum class LineShape
+{
+    Arc,          // one arc per line (four-line star)
+    TwoSegments,  // first-to-second and third-to-fourth node (six-line star)
+};
+
+// Everything that tells pravell4 from pravell6, in one place. Each program is
+// built for one of these tables; one implementation reads it.
+struct PravellProgram
+{
+    const char* name;             // "Pravell4": texts, captions, the about box
+    const PuzzleVariant& puzzle;  // N, L, the line table, T, S, C
+    const GuidePalette& palette;  // S entries
+
+    // The star.
+    std::array<StarOffset, 17> nodes;  // slot 0: the centre
+    LineShape shape;
+    std::array<ArcBox, 4> arcs{};      // LineShape::Arc only
+
+    // Sounds: ids of the "SOUND" resources.
+    UINT startSound;
+    UINT solvedSound;
+
+    // The welcome text: the first lines of the instructions, and whether it
+    // still comes when the display was rejected.
+    int welcomeLines;
+    bool welcomeAfterRejection;
+    // The lines that differ: 1 (the name), 6 (the star), 18 and 19 (the other program).
+    const char* line1;
+    const char* line6;
+    const char* line18;
+    const char* line19;
+
+    // The solved display: fill seeds ("petals": centre and four petals, else
+    // the centre only) and "OK!" in tenths of the unit.
+    bool fillPetals;
+    int okHeightTenths;
+    int okLeftTenths;
+    int okTopTenths;
+
+    // The shell.
+    std::uint32_t frameStyle;     // what the main frame's PreCreateWindow sets
+    bool paintInInitInstance;     // show maximized and paint before the message loop
+};
+
+inline constexpr PravellProgram kPravell4{
+    .name = "Pravell4",
+    .puzzle = kFourLineStar,
+    .palette = FourLine::kGuidePalette,
+    // Tips 19.8 units out, inner nodes 4.2.
+    .nodes = {{{0, 0}, {0, -1980}, {0, -420}, {420, 0}, {1980, 0}, {0, 420}, {0, 1980}, {-420, 0}, {-1980, 0}}},
+    .shape = LineShape::Arc,
+    // Circles of radius 14.4 centred 12 units out in each corner, bending in.
+    .arcs = {{{{-240, -2640}, {2640, 240}, 1, 4},
+              {{-240, -240}, {2640, 2640}, 4, 6},
+              {{-2640, -240}, {240, 2640}, 6, 8},
+              {{-2640, -2640}, {240, 240}, 8, 1}}},
+    .startSound = IDS_PRAVELL4_START_SOUND,
+    .solvedSound = IDS_PRAVELL4_SOLVED_SOUND,
+    .welcomeLines = 22,
+    .welcomeAfterRejection = false,
+    .line1 = "Welcome to Pravell4. In this puzzle the object is to turn all the lines",
+    .line6 = "The star has four lines and each of them is made up of three segments.",
+    .line18 = "Pravell4 is an easy puzzle. Once you get the hang of it, try Pravell6.",
+    .line19 = "This is played the same way but is more difficult.",
+    .fillPetals = true,
+    .okHeightTenths = 25,
+    .okLeftTenths = -20,
+    .okTopTenths = -13,
+    .frameStyle = WS_MAXIMIZE | WS_CAPTION | FWS_ADDTOTITLE,
+    .paintInInitInstance = true,
+};
+
+inline constexpr PravellProgram kPravell6{
+    .name = "Pravell6",
+    .puzzle = kSixLineStar,
+    .palette = SixLine::kGuidePalette,
+    // Six tips 20 units out, 60 degrees apart (17.32 = 20 sin 60); six inner nodes.
+    .nodes = {{{0, 0},
+               {2000, 0},
+               {720, -415},
+               {0, -805},
+               {-1000, -1732},
+               {-720, -415},
+               {-720, 415},
+               {-1000, 1732},
+               {0, 805},
+               {720, 415},
+               {1000, -1732},
+               {-2000, 0},
+               {1000, 1732}}},
+    .shape = LineShape::TwoSegments,
+    .startSound = IDS_PRAVELL6_START_SOUND,
+    .solvedSound = IDS_PRAVELL6_SOLVED_SOUND,
+    .welcomeLines = 19,
+    .welcomeAfterRejection = true,
+    .line1 = "Welcome to Pravell6. In this puzzle the object is to turn all the lines",
+    .line6 = "The star has six lines and each of them is made up of two segments.",
+    .line18 = "Pravell6 is a somewhat difficult puzzle. Try Pravell4 first. This is",
+    .line19 = "played the same way but is easier.",
+    .fillPetals = false,
+    .okHeightTenths = 80,
+    .okLeftTenths = -70,
+    .okTopTenths = -40,
+    .frameStyle = FWS_ADDTOTITLE,
+    .paintInInitInstance = false,
+};
