@@ -4,13 +4,19 @@
 #include "CView.h"
 #include "Resources.h"
 #include "DeviceSurface.h"
+#include "FrameWidget.h"
 #include "ViewWidget.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
+
+#include <map>
 
 void AfxTestInitialize()
 {
@@ -55,21 +61,69 @@ void AfxTestShowView(CView* view, int width, int height)
     view->OnInitialUpdate();
 }
 
+namespace {
+
+// Watches the paints of every view window and copies, just before each one,
+// the part of the surface that the paint puts on the screen: what the screen
+// shows, as opposed to what the surface holds.
+class ShownCopies : public QObject
+{
+public:
+    const QImage* Find(const QWidget* widget) const
+    {
+        const auto it = m_copies.find(widget);
+        return it == m_copies.end() ? nullptr : &it->second;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        auto* view = widget ? dynamic_cast<ViewWidget*>(widget) : nullptr;
+        if (event->type() == QEvent::Destroy)
+            m_copies.erase(widget);
+        if (event->type() != QEvent::Paint || !view || !view->View()->Surface())
+            return false;
+        const DeviceSurface* surface = view->View()->Surface();
+        QImage& shown = m_copies[widget];
+        if (shown.size() != surface->Image().size())
+            shown = QImage(surface->Image().size(), QImage::Format_RGB32);
+        const QRect device = surface->DeviceArea(static_cast<QPaintEvent*>(event)->rect());
+        QPainter(&shown).drawImage(device.topLeft(), surface->Image(), device);
+        return false;
+    }
+
+private:
+    std::map<const QWidget*, QImage> m_copies;
+};
+
+ShownCopies* g_shownCopies = nullptr;
+
+}  // namespace
+
 void AfxTestKeepShownCopy(bool keep)
 {
-    ViewWidget::SetKeepShownCopy(keep);
+    if (keep && !g_shownCopies)
+    {
+        g_shownCopies = new ShownCopies;
+        qApp->installEventFilter(g_shownCopies);
+    }
+    else if (!keep && g_shownCopies)
+    {
+        delete g_shownCopies;  // removes itself as a filter
+        g_shownCopies = nullptr;
+    }
 }
 
 unsigned AfxTestShownPixel(CView* view, int x, int y)
 {
-    auto* widget = dynamic_cast<ViewWidget*>(view->Widget());
-    if (!widget || !view->Surface())
+    const QImage* shown = g_shownCopies ? g_shownCopies->Find(view->Widget()) : nullptr;
+    if (!shown || !view->Surface())
         return 0xFFFFFFFF;
-    const QImage& shown = widget->ShownCopy();
     const QPoint device = view->Surface()->DeviceRect(x, y).topLeft();
-    if (x < 0 || y < 0 || !shown.valid(device))
+    if (x < 0 || y < 0 || !shown->valid(device))
         return 0xFFFFFFFF;
-    const QRgb c = shown.pixel(device);
+    const QRgb c = shown->pixel(device);
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
@@ -161,4 +215,29 @@ int AfxBenchBareWindowMain(int argc, char** argv)
     window.setCentralWidget(client);
     window.showMaximized();
     return app.exec();
+}
+
+std::vector<AfxMenuItemState> AfxTestDescribeMenu(CFrameWnd* frame)
+{
+    std::vector<AfxMenuItemState> items;
+    auto* widget = static_cast<FrameWidget*>(frame->Widget());
+    if (!widget)
+        return items;
+    for (QAction* top : widget->MenuBar()->actions())
+    {
+        items.push_back({CString(top->text().toStdString()), 0, top->isEnabled(), false});
+        if (QMenu* menu = top->menu())
+        {
+            widget->RefreshEnabled(menu);
+            for (QAction* action : menu->actions())
+                items.push_back({CString(action->text().toStdString()), action->data().toUInt(), action->isEnabled(),
+                                 action->isSeparator()});
+        }
+    }
+    return items;
+}
+
+void CTracingDC::OnTextOut(int x, int y, const char* text, int length, int fontHeight)
+{
+    texts.push_back({x, y, CString(text, length), fontHeight});
 }

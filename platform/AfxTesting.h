@@ -3,10 +3,12 @@
 // Seams for tests and benchmarks. The real implementations stay the default;
 // nothing here is reachable from a program's command line or environment.
 
+#include "CDC.h"
 #include "CString.h"
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 class CView;
 
@@ -89,6 +91,34 @@ void AfxSetFileDialogHook(std::function<CString(bool save)> hook);
 // modifiers FCONTROL, FSHIFT, FALT; key a capital letter or a VK_ code.
 class CFrameWnd;
 void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key);
+
+// The frame's menu as built, in menu order: each top-level entry, then its items.
+struct AfxMenuItemState
+{
+    CString text;
+    UINT command;
+    bool enabled;
+    bool separator;
+};
+std::vector<AfxMenuItemState> AfxTestDescribeMenu(CFrameWnd* frame);
+
+// A page surface that also writes down every TextOut: where, what, and the
+// cell height of the font it used (0 for the device's default font).
+struct AfxTextRecord
+{
+    int x, y;
+    CString text;
+    int fontHeight;
+};
+class CTracingDC : public CSurfaceDC
+{
+public:
+    using CSurfaceDC::CSurfaceDC;
+    std::vector<AfxTextRecord> texts;
+
+protected:
+    void OnTextOut(int x, int y, const char* text, int length, int fontHeight) override;
+};
 
 // Gives a view's window a new client size (the frame's, when it has one).
 void AfxTestResizeView(CView* view, int width, int height);

@@ -146,7 +146,6 @@ BOOL CDC::LineTo(int x, int y)
         p.painter.drawLine(from.x, from.y, x, y);
         p.Dirty(QRectF(QPointF(from.x, from.y), QPointF(x, y)).normalized(), m_pPen->Width());
     }
-    OnDrawn();
     return TRUE;
 }
 
@@ -173,7 +172,6 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
         }
         p.Dirty(QRectF(left, top, right - left, bottom - top), m_pPen->Width());
     }
-    OnDrawn();
     return TRUE;
 }
 
@@ -189,7 +187,6 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
         p.painter.strokePath(path, p.Pen(*m_pPen));
         p.Dirty(path.boundingRect(), m_pPen->Width());
     }
-    OnDrawn();
     return TRUE;
 }
 
@@ -220,7 +217,6 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
         p.painter.strokePath(path, p.Pen(*m_pPen));
         p.Dirty(path.boundingRect(), m_pPen->Width());
     }
-    OnDrawn();
     return TRUE;
 }
 
@@ -229,7 +225,6 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
     if (!m_pSurface)
         return CLR_INVALID;
     m_pSurface->SetPixel(x, y, color);
-    OnDrawn();
     return m_pSurface->Colors().Nearest(color);
 }
 
@@ -247,10 +242,7 @@ BOOL CDC::FloodFill(int x, int y, COLORREF border)
 {
     if (!m_pSurface)
         return FALSE;
-    const bool filled = m_pSurface->FloodFill(x, y, border, m_pBrush->Color());
-    if (filled)
-        OnDrawn();
-    return filled ? TRUE : FALSE;
+    return m_pSurface->FloodFill(x, y, border, m_pBrush->Color()) ? TRUE : FALSE;
 }
 
 COLORREF CDC::SetTextColor(COLORREF color)
@@ -269,8 +261,7 @@ int CDC::SetBkMode(int mode)
 
 BOOL CDC::TextOut(int x, int y, const char* text, int length)
 {
-    if (m_pTextTrace)
-        m_pTextTrace->push_back({x, y, CString(text, std::max(length, 0)), m_pFont ? static_cast<int>(m_pFont->GetLogFont().lfHeight) : 0});
+    OnTextOut(x, y, text, length, m_pFont ? static_cast<int>(m_pFont->GetLogFont().lfHeight) : 0);
     if (!m_pSurface || !text || length <= 0)
         return FALSE;
     const QString string = QString::fromLocal8Bit(text, length);
@@ -286,7 +277,6 @@ BOOL CDC::TextOut(int x, int y, const char* text, int length)
         p.painter.drawText(QPointF(x, y + metrics.ascent()), string);
         p.Dirty(cell, 4);
     }
-    OnDrawn();
     return TRUE;
 }
 

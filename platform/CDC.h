@@ -4,8 +4,6 @@
 #include "CString.h"
 #include "GdiObjects.h"
 
-#include <vector>
-
 class DeviceSurface;
 class CWnd;
 
@@ -56,20 +54,12 @@ public:
 
     DeviceSurface* Surface() const { return m_pSurface; }
 
-    // Tests: every TextOut is also written down here, with the cell height of
-    // the font it used (0 for the device's default font).
-    struct TextRecord
-    {
-        int x, y;
-        CString text;
-        int fontHeight;
-    };
-    void SetTextTrace(std::vector<TextRecord>* trace) { m_pTextTrace = trace; }
-
 protected:
     void Attach(DeviceSurface* surface, int logPixels, bool printing);
-    // Called after every drawing operation; a client context shows its drawing.
-    virtual void OnDrawn() {}
+    // Told of every TextOut before it is drawn, with the cell height of the
+    // selected font (0 for the device's default): a tracing context for the
+    // tests writes the page's texts down.
+    virtual void OnTextOut(int /*x*/, int /*y*/, const char* /*text*/, int /*length*/, int /*fontHeight*/) {}
 
 private:
     struct Painting;
@@ -87,7 +77,6 @@ private:
     COLORREF m_textColor = RGB(0, 0, 0);
     int m_nBkMode = OPAQUE;
     CPoint m_position;
-    std::vector<TextRecord>* m_pTextTrace = nullptr;
 };
 
 // A context on the client area of a view, for drawing outside a paint. What it

@@ -93,23 +93,3 @@ void CFrameWnd::UpdateWindow()
     if (m_pViewActive)
         m_pViewActive->UpdateWindow();
 }
-
-std::vector<CFrameWnd::MenuItemState> CFrameWnd::DescribeMenu()
-{
-    std::vector<MenuItemState> items;
-    auto* widget = static_cast<FrameWidget*>(m_pWidget);
-    if (!widget)
-        return items;
-    for (QAction* top : widget->MenuBar()->actions())
-    {
-        items.push_back({CString(top->text().toStdString()), 0, top->isEnabled(), false});
-        if (QMenu* menu = top->menu())
-        {
-            widget->RefreshEnabled(menu);
-            for (QAction* action : menu->actions())
-                items.push_back({CString(action->text().toStdString()), action->data().toUInt(), action->isEnabled(),
-                                 action->isSeparator()});
-        }
-    }
-    return items;
-}

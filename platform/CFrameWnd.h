@@ -40,16 +40,6 @@ public:
     virtual void OnClose();
     void UpdateWindow() override;
 
-    // The menu as built, for tests: (text, command, enabled) in menu order.
-    struct MenuItemState
-    {
-        CString text;
-        UINT command;
-        bool enabled;
-        bool separator;
-    };
-    std::vector<MenuItemState> DescribeMenu();
-
 private:
     CView* m_pViewActive = nullptr;
     CString m_strTitle;

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool g_keepShownCopy = false;
-
 UINT KeyFlags(const QMouseEvent* event)
 {
     UINT flags = 0;
@@ -44,11 +42,6 @@ ViewWidget::ViewWidget(CView* view, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ViewWidget::SetKeepShownCopy(bool keep)
-{
-    g_keepShownCopy = keep;
-}
-
 void ViewWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -75,13 +68,6 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     else
     {
         painter.drawImage(QRectF(area), surface->Image(), QRectF(device));
-    }
-    if (g_keepShownCopy)
-    {
-        if (m_shown.size() != surface->Image().size())
-            m_shown = QImage(surface->Image().size(), QImage::Format_RGB32);
-        QPainter copy(&m_shown);
-        copy.drawImage(device.topLeft(), surface->Image(), device);
     }
 }
 

@@ -2,7 +2,6 @@
 
 // Private to the platform layer: includes Qt.
 
-#include <QImage>
 #include <QWidget>
 
 class CView;
@@ -14,9 +13,7 @@ class ViewWidget : public QWidget
 public:
     explicit ViewWidget(CView* view, QWidget* parent = nullptr);
 
-    // Tests can ask what the screen really shows, not what the surface holds.
-    static void SetKeepShownCopy(bool keep);
-    const QImage& ShownCopy() const { return m_shown; }
+    CView* View() const { return m_pView; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,5 +25,4 @@ protected:
 
 private:
     CView* m_pView;
-    QImage m_shown;
 };

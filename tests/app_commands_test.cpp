@@ -74,7 +74,7 @@ protected:
 TEST_F(Commands, EveryMenuItemIsEnabled)
 {
     std::vector<std::string> texts;
-    for (const auto& item : frame->DescribeMenu())
+    for (const auto& item : AfxTestDescribeMenu(frame))
     {
         texts.push_back(item.separator ? "-" : item.text.Str());
         if (!item.separator)
@@ -105,9 +105,8 @@ TEST_F(Commands, NewDocumentChangesOnlyTheCaption)
         EXPECT_TRUE(boxes.empty()) << "no welcome, no deal, no message";
 
         // The printed heading follows the new title.
-        CSurfaceDC page(6400, 4900, 32, 600, true);
-        std::vector<CDC::TextRecord> texts;
-        page.SetTextTrace(&texts);
+        CTracingDC page(6400, 4900, 32, 600, true);
+        const std::vector<AfxTextRecord>& texts = page.texts;
         CPrintInfo info;
         info.m_rectDraw = CRect(0, 0, 6400, 4900);
         view->OnPrint(&page, &info);

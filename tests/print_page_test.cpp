@@ -80,19 +80,18 @@ struct Page
         : dc(right, bottom, depth, 600, true)
     {
         info.m_rectDraw = CRect(0, 0, right, bottom);
-        dc.SetTextTrace(&texts);
         view.OnPrint(&dc, &info);
     }
-    const CDC::TextRecord* Find(const std::string& text) const
+    const AfxTextRecord* Find(const std::string& text) const
     {
         for (const auto& t : texts)
             if (t.text.Str() == text)
                 return &t;
         return nullptr;
     }
-    CSurfaceDC dc;
+    CTracingDC dc;
     CPrintInfo info;
-    std::vector<CDC::TextRecord> texts;
+    const std::vector<AfxTextRecord>& texts = dc.texts;
 };
 
 TEST(PrintedPage, TextPageWhileUnsolved)
@@ -162,7 +161,7 @@ TEST_P(PicturePage, WorkedExampleOnceSolved)
 
         ASSERT_FALSE(page.texts.empty());
         EXPECT_EQ(page.texts[0].y, 20) << "heading at T - 3u";
-        const CDC::TextRecord* ok = page.Find("OK!");
+        const AfxTextRecord* ok = page.Find("OK!");
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->x, four ? 3037 : 2632);
         EXPECT_EQ(ok->y, four ? 2587 : 2369);
