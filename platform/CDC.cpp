@@ -72,11 +72,6 @@ void CDC::Attach(DeviceSurface* surface, int logPixels, bool printing)
     m_bPrinting = printing;
 }
 
-int CDC::GetDepth() const
-{
-    return m_pSurface ? m_pSurface->Colors().Depth() : 32;
-}
-
 CPen* CDC::SelectObject(CPen* pen)
 {
     CPen* old = m_pPen;

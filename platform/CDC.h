@@ -40,18 +40,13 @@ public:
     BOOL FloodFill(int x, int y, COLORREF border);
 
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_textColor; }
     int SetBkMode(int mode);
     BOOL TextOut(int x, int y, const char* text, int length);
     BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
     CSize GetTextExtent(const char* text, int length) const;
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
 
-    // Dots per inch of the device (96 on the screen, the printer's own on a page).
-    int GetLogPixels() const { return m_nLogPixels; }
     BOOL IsPrinting() const { return m_bPrinting; }
-    int GetDepth() const;
-
     DeviceSurface* Surface() const { return m_pSurface; }
 
 protected:

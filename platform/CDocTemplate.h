@@ -21,7 +21,6 @@ public:
     CDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE);
     CDocument* GetDocument() const { return m_pOnlyDoc; }
     CFrameWnd* GetFrame() const { return m_pFrame; }
-    UINT GetResourceId() const { return m_nIDResource; }
 
     // Destroys frame, view and document, in that order.
     void CloseAll();

@@ -19,7 +19,6 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     // Sets the title and refreshes the caption of every frame showing it.
     virtual void SetTitle(const char* title);
-    const CString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(const char* path);
 
     virtual BOOL OnNewDocument();
@@ -27,12 +26,10 @@ public:
     virtual BOOL OnSaveDocument(const char* path);
     virtual void Serialize(CArchive& ar);
     virtual void DeleteContents() {}
-    BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
 
     void AddView(CView* view);
     void RemoveView(CView* view);
-    CView* GetFirstView() const { return m_views.empty() ? nullptr : m_views.front(); }
     void UpdateAllViews(CView* sender);
 
     CSingleDocTemplate* GetDocTemplate() const { return m_pTemplate; }
@@ -61,8 +58,6 @@ public:
         store = 0
     };
     explicit CArchive(Mode mode) : m_mode(mode) {}
-    BOOL IsStoring() const { return m_mode == store; }
-    BOOL IsLoading() const { return m_mode == load; }
 
 private:
     Mode m_mode;

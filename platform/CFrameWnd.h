@@ -29,7 +29,6 @@ public:
     // "<document title> - <window title>" with the add-to-title style.
     virtual void OnUpdateFrameTitle();
     const CString& GetTitle() const { return m_strTitle; }
-    DWORD GetStyle() const { return m_dwStyle; }
 
     // Routes a command: the view, its document, this frame, the application.
     BOOL OnCmdMsg(UINT nID, BOOL perform) override;

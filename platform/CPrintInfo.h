@@ -28,10 +28,6 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    void SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = static_cast<WORD>(page); }
-    void SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = static_cast<WORD>(page); }
-    UINT GetMinPage() const { return m_pPD->m_pd.nMinPage; }
-    UINT GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
 
     CPrintDialog* m_pPD;
     BOOL m_bDirect = FALSE;   // the default printer, no dialog

@@ -17,13 +17,6 @@ CString CString::Right(int count) const
     return CString(m_text.substr(static_cast<std::size_t>(GetLength() - n)));
 }
 
-CString CString::Mid(int first, int count) const
-{
-    const int start = std::clamp(first, 0, GetLength());
-    const int n = std::clamp(count, 0, GetLength() - start);
-    return CString(m_text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(n)));
-}
-
 void CString::Format(const char* format, ...)
 {
     va_list args;

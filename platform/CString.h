@@ -22,8 +22,6 @@ public:
     // The first count characters; all of them when count is larger, none when negative.
     CString Left(int count) const;
     CString Right(int count) const;
-    CString Mid(int first, int count) const;
-    char GetAt(int index) const { return m_text.at(static_cast<std::size_t>(index)); }
 
     CString& operator+=(const CString& other)
     {

@@ -13,7 +13,6 @@ public:
     explicit CTime(std::time_t t) : m_time(t) {}
 
     static CTime GetCurrentTime() { return CTime(std::time(nullptr)); }
-    std::time_t GetTime() const { return m_time; }
     CString Format(const char* format) const;
 
 private:

@@ -51,7 +51,6 @@ public:
 
     // Platform side: builds the window as the frame's client, or on its own.
     void CreateWindowFor(CFrameWnd* frame, CDocument* document);
-    bool IsPainting() const { return m_bPainting; }
 
     // The depth new view surfaces take: 0 follows the screen; 32, 16 or 8 on demand.
     static void SetSurfaceDepthOverride(int depth);

@@ -28,6 +28,5 @@ BOOL CFont::CreateFontIndirect(const LOGFONT& lf)
     if (lf.lfHeight == 0 && lf.lfWidth == 0)
         return FALSE;
     m_logFont = lf;
-    m_bCreated = true;
     return TRUE;
 }

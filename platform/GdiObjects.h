@@ -9,17 +9,6 @@ class CGdiObject
 {
 public:
     virtual ~CGdiObject() = default;
-    bool IsCreated() const { return m_bCreated; }
-    // Releases the object; a selected copy stays usable in the context that holds it.
-    BOOL DeleteObject()
-    {
-        const bool was = m_bCreated;
-        m_bCreated = false;
-        return was ? TRUE : FALSE;
-    }
-
-protected:
-    bool m_bCreated = false;
 };
 
 class CPen : public CGdiObject
@@ -32,7 +21,6 @@ public:
         m_nStyle = style;
         m_nWidth = width < 1 ? 1 : width;
         m_color = color;
-        m_bCreated = true;
         return TRUE;
     }
     int Width() const { return m_nWidth; }
@@ -52,7 +40,6 @@ public:
     BOOL CreateSolidBrush(COLORREF color)
     {
         m_color = color;
-        m_bCreated = true;
         return TRUE;
     }
     COLORREF Color() const { return m_color; }
