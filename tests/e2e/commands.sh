@@ -12,30 +12,24 @@ launch "$program" "$title"
 win=$WIN
 [[ $(window_name "$win") != "Untitled - $title" ]] || fail "the first paint did not title the document"
 
-screenshot "$E2E_TMP/before.png"
+await_settled
+cp "$E2E_TMP/shot.png" "$E2E_TMP/before.png"
 # A click on the white board (no node, no line) gives the window the keyboard.
 xdotool mousemove 30 1000 click 1 key ctrl+n
-for i in $(seq 1 30); do
-  [[ $(window_name "$win") == "Untitled - $title" ]] && break
+deadline=$((SECONDS + 5))
+until [[ $(window_name "$win") == "Untitled - $title" ]]; do
+  ((SECONDS < deadline)) || fail "Ctrl+N left the caption at '$(window_name "$win")'"
   sleep 0.1
 done
-[[ $(window_name "$win") == "Untitled - $title" ]] || fail "Ctrl+N left the caption at '$(window_name "$win")'"
-sleep 0.5
-screenshot "$E2E_TMP/after.png"
+# Whatever Ctrl+N repaints has reached the screen once it stops changing.
+await_settled
+cp "$E2E_TMP/shot.png" "$E2E_TMP/after.png"
 # The board below the menu bar, pixel for pixel.
 diff=$(compare -metric AE -extract 1280x980+0+40 "$E2E_TMP/before.png" "$E2E_TMP/after.png" null: 2>&1 || true)
 [[ "$diff" == 0 ]] || fail "Ctrl+N changed $diff pixels of the board"
 
-xdotool mousemove 55 9 click 1
-sleep 0.7
-xdotool key a
-about=$(wait_window "^About $title\$" 10) || fail "Help > About opened no about box"
+choose_from_menu 55 a
+wait_window "^About $title\$" 10 >/dev/null || fail "Help > About opened no about box"
 xdotool key Escape
-for i in $(seq 1 30); do
-  xdotool search --onlyvisible --name "^About $title\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-if xdotool search --onlyvisible --name "^About $title\$" >/dev/null 2>&1; then
-  fail "Esc did not close the about box"
-fi
+await_no_window "^About $title\$" 3 || fail "Esc did not close the about box"
 echo "PASS: $name: Ctrl+N only retitles; the about box opens and closes with Esc"

@@ -52,74 +52,60 @@ fi
 class=$(xprop -id "$WIN" WM_CLASS)
 [[ "$class" == *"\"$name\", \"$name\""* ]] || fail "window class $class, the desktop entry expects $name"
 
-# The view starts below the menu bar: the first white row in a column left of
-# the board. It reaches the bottom of the client area.
-screenshot "$E2E_TMP/welcome.png"
-view_top=""
-for y in $(seq "$cy" $((cy + 120))); do
-  [[ $(pixel "$E2E_TMP/welcome.png" $((cx + 2)) "$y") == "255,255,255" ]] && { view_top=$y; break; }
-done
-[[ -n "$view_top" ]] || fail "no view below the menu bar"
-view_w=$cw view_h=$((cy + ch - view_top))
-read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" "$view_w" "$view_h")
-echo "view ${view_w}x${view_h} at $cx,$view_top: unit $u, board $left,$top to $right,$bottom"
-
-# The board behind the welcome box: its red frame where the layout puts it
-# (the 2-pixel pen straddles the edge, starting one pixel outside it), the
-# centre bar of the guide grey.
-board_x=$((cx + left)) board_y=$((view_top + top))
-row=$((view_top + view_h / 2)) col=$((board_x + 5 * u))
-find_red() {  # find_red FILE X0 Y0 DX DY: the first red pixel along a ray
-  local file=$1 x=$2 y=$3 i
-  for i in $(seq 0 400); do
-    [[ $(pixel "$file" "$x" "$y") == "255,0,0" ]] && { echo "$x $y"; return 0; }
-    x=$((x + $4)) y=$((y + $5))
-  done
-  return 1
-}
-if ((board_x >= 1)); then
-  read -r red_x _ < <(find_red "$E2E_TMP/welcome.png" $((board_x - 40)) "$row" 1 0) || fail "no board frame on row $row"
-  ((red_x == board_x - 1)) || fail "the board's left edge is at $((red_x + 1)), the layout says $board_x"
-fi
-if ((board_y >= view_top + 1)); then
-  read -r _ red_y < <(find_red "$E2E_TMP/welcome.png" "$col" $((view_top + 1)) 0 1) || fail "no board frame on column $col"
-  ((red_y == board_y - 1)) || fail "the board's top edge is at $((red_y + 1)), the layout says $board_y"
-fi
-if ((bottom < view_h)); then
-  read -r _ red_bottom < <(find_red "$E2E_TMP/welcome.png" "$col" $((cy + ch - 1)) 0 -1) ||
-    fail "no bottom board edge on column $col"
-  ((red_bottom == view_top + bottom || red_bottom == view_top + bottom - 1)) ||
-    fail "the board's bottom edge is at $red_bottom, the layout says $((view_top + bottom))"
-fi
 [[ $title == Pravell4 ]] && slots=18 centre=9 || slots=37 centre=19
-guide_origin=$((board_x + (79 * u - (3 * u / 2) * slots) / 2))
-centre_bar=$((guide_origin + centre * (3 * u / 2)))
-expect_colour "$E2E_TMP/welcome.png" "$centre_bar" $((board_y + 3 * u - 12)) "92,92,92" "the guide's centre bar behind the welcome box"
+
+# The board behind the welcome box, where the layout puts it for the view the
+# user really has: the view starts below the menu bar (the first white row in
+# a column left of the board) and reaches the bottom of the client area; the
+# board's red frame (a 2-pixel pen straddling the edge, so starting one pixel
+# outside it) and the guide's grey centre bar stand where the layout says.
+board_behind_box() {
+  local shot=$1 row col red_x red_y red_bottom guide_origin centre_bar
+  read -r _ view_top < <(first_colour "$shot" $((cx + 2)) "$cy" 121 down 255,255,255) ||
+    { WHY="no view below the menu bar"; return 1; }
+  view_w=$cw view_h=$((cy + ch - view_top))
+  read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" "$view_w" "$view_h")
+  board_x=$((cx + left)) board_y=$((view_top + top))
+  row=$((view_top + view_h / 2)) col=$((board_x + 5 * u))
+  if ((board_x >= 1)); then
+    read -r red_x _ < <(first_colour "$shot" $((board_x - 40)) "$row" 401 right 255,0,0) ||
+      { WHY="no board frame on row $row"; return 1; }
+    ((red_x == board_x - 1)) || { WHY="the board's left edge is at $((red_x + 1)), the layout says $board_x"; return 1; }
+  fi
+  if ((board_y >= view_top + 1)); then
+    read -r _ red_y < <(first_colour "$shot" "$col" $((view_top + 1)) 401 down 255,0,0) ||
+      { WHY="no board frame on column $col"; return 1; }
+    ((red_y == board_y - 1)) || { WHY="the board's top edge is at $((red_y + 1)), the layout says $board_y"; return 1; }
+  fi
+  if ((bottom < view_h)); then
+    read -r _ red_bottom < <(first_colour "$shot" "$col" $((cy + ch - 1)) 401 up 255,0,0) ||
+      { WHY="no bottom board edge on column $col"; return 1; }
+    ((red_bottom == view_top + bottom || red_bottom == view_top + bottom - 1)) ||
+      { WHY="the board's bottom edge is at $red_bottom, the layout says $((view_top + bottom))"; return 1; }
+  fi
+  guide_origin=$((board_x + (79 * u - (3 * u / 2) * slots) / 2))
+  centre_bar=$((guide_origin + centre * (3 * u / 2)))
+  has_colour "$shot" "$centre_bar" $((board_y + 3 * u - 12)) "92,92,92" "the guide's centre bar behind the welcome box"
+}
+await_screen "the board behind the welcome box" board_behind_box
+xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || fail "the welcome box went before the check"
+echo "view ${view_w}x${view_h} at $cx,$view_top: unit $u, board $left,$top to $right,$bottom"
 echo "board behind the welcome box at $board_x,$board_y, unit $u"
 
 # The box goes with Return, typed without choosing a window.
 xdotool key Return
-for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 && fail "the welcome box stayed"
+await_no_window "^$title\$" 5 || fail "the welcome box stayed"
 
 if [[ "$wm" == none ]]; then
   # Alt+F straight away: the File menu opens over the board's corner.
-  sleep 0.3
-  screenshot "$E2E_TMP/before-menu.png"
   xdotool key alt+f
-  opened=""
-  for _ in $(seq 1 25); do
-    screenshot "$E2E_TMP/menu.png"
-    diff=$(compare -metric AE -extract "200x120+$cx+$view_top" "$E2E_TMP/before-menu.png" "$E2E_TMP/menu.png" null: 2>&1 || true)
-    [[ "${diff%% *}" != 0 ]] && { opened=1; break; }
-    sleep 0.2
-  done
-  [[ -n "$opened" ]] || fail "Alt+F after the welcome box did not open the File menu: the frame has no keyboard"
+  await_menu 5 || fail "Alt+F after the welcome box did not open the File menu: the frame has no keyboard"
   xdotool key Escape
-  sleep 0.3
+  deadline=$((SECONDS + 5))
+  while menu_open; do
+    ((SECONDS < deadline)) || fail "Esc did not close the File menu"
+    sleep 0.1
+  done
 fi
 
 "$planner" "${name#pravell}" "$seed" "$u" >"$E2E_TMP/plan"
@@ -129,8 +115,7 @@ echo "solved with real drags"
 # File > Exit from the keyboard, on whatever window has the focus.
 for attempt in 1 2 3; do
   xdotool key alt+f
-  sleep 0.5
-  xdotool key x
+  await_menu 5 && xdotool key x
   wait_exit "$PID" 10 && break
   xdotool key Escape
 done

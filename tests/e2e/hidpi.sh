@@ -26,9 +26,7 @@ if [[ "$ratio" != 2 ]]; then
   size=$(awk -v r="$ratio" 'BEGIN { printf "%dx%d", 1280 * r, 1024 * r }')
   start_xvfb 24 "$size"
   launch_at "$stamp" "$program" "$title" QT_SCALE_FACTOR="$ratio"
-  sleep 0.2
-  shot="$E2E_TMP/shot.png"
-  screenshot "$shot"
+  shot="$E2E_TMP/shot.png"  # taken once the screen settled
   width=${size%x*} height=${size#*x}
   # The red frame's outermost columns on the middle row and rows on the middle column.
   reds() { convert "$shot" -crop "$1" +repage txt:- | awk -F'[,:]' '/#FF0000/ {print $'"$2"'}' | sort -n | sed -n '1p;$p'; }
@@ -48,9 +46,8 @@ fi
 
 start_xvfb 24 2560x2048
 launch_at "$stamp" "$program" "$title" QT_SCALE_FACTOR=2
-sleep 0.2
-shot="$E2E_TMP/shot.png"
-screenshot "$shot"
+shot="$E2E_TMP/board.png"
+cp "$E2E_TMP/shot.png" "$shot"  # taken once the screen settled
 find_board "$shot" 2
 left=$LEFT top=$TOP
 u=16  # the logical client is 1280 wide
@@ -70,13 +67,13 @@ done
 "$planner" "${name#pravell}" "$seed" "$u" >"$E2E_TMP/plan"
 read -r _ a b _ _ < <(grep '^inspect' "$E2E_TMP/plan")
 colour=$(pixel "$shot" $((left + 2 * a)) $((top + 2 * b)))
-slots=($palette)
 [[ $title == Pravell4 ]] && size=18 || size=37
 origin=$(((79 * u - (3 * u / 2) * size) / 2))  # guide slot 0 from the board's left, logical
+mapfile -t guide < <(row_colours "$shot" "$left" $((top + 2 * (u + 4))) $((2 * 79 * u)))
 bar=""
 for j in $(seq 1 $((size - 1))); do
   x=$((origin + j * (3 * u / 2)))
-  [[ $(pixel "$shot" $((left + 2 * x)) $((top + 2 * (u + 4)))) == "$colour" ]] && { bar=$x; break; }
+  [[ "${guide[2 * x]}" == "$colour" ]] && { bar=$x; break; }
 done
 [[ -n "$bar" ]] || fail "the line's colour $colour is on no bar"
 xdotool mousemove $((left + 2 * a)) $((top + 2 * b)) mousedown 1

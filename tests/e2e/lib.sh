@@ -84,6 +84,127 @@ pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
+# first_colour SHOT X Y LENGTH right|down|up R,G,B: the first pixel of exactly
+# that colour on a ray of LENGTH pixels from (X, Y), as "X Y"; nothing when
+# there is none. One ImageMagick run reads the whole ray.
+first_colour() {
+  local shot=$1 x=$2 y=$3 n=$4 dir=$5 want geometry
+  want=$(printf '#%02X%02X%02X' ${6//,/ })
+  # A ray that starts off the screen starts at its edge.
+  if [[ $dir == right ]] && ((x < 0)); then n=$((n + x)) x=0; fi
+  if [[ $dir == down ]] && ((y < 0)); then n=$((n + y)) y=0; fi
+  case "$dir" in
+    right) geometry="${n}x1+$x+$y" ;;
+    down) geometry="1x${n}+$x+$y" ;;
+    up) geometry="1x${n}+$x+$((y - n + 1))" ;;
+  esac
+  convert "$shot" -crop "$geometry" +repage -depth 8 txt:- 2>/dev/null |
+    awk -F'[,: ]+' -v want="$want" -v x="$x" -v y="$y" -v n="$n" -v dir="$dir" '
+      NR > 1 && ($0 ~ want "([^0-9A-F]|$)") {
+        if (dir == "right") hit = x + $1 " " y; else if (dir == "down") hit = x " " y + $2
+        else { at = y - n + 1 + $2; if (!found || at > best) best = at; found = 1; next }
+        print hit; exit
+      }
+      END { if (dir == "up" && found) print x " " best }'
+}
+
+# row_colours SHOT X Y LENGTH: the colours of LENGTH pixels from (X, Y) to the
+# right, one "r,g,b" per line, from one ImageMagick run.
+row_colours() {
+  convert "$1" -crop "${4}x1+$2+$3" +repage -depth 8 txt:- |
+    awk 'NR > 1 { sub(/^[^(]*\(/, ""); sub(/\).*/, ""); n = split($0, c, ","); printf "%d,%d,%d\n", c[1], c[2], c[3] }'
+}
+
+# await_screen WHAT CHECK [SECONDS]: takes screenshots into $E2E_TMP/shot.png
+# until the function CHECK, given the file, succeeds; after SECONDS (10) fails
+# with WHAT and the complaint CHECK left in WHY.
+await_screen() {
+  local what=$1 check=$2 deadline=$((SECONDS + ${3:-10}))
+  WHY=""
+  while :; do
+    screenshot "$E2E_TMP/shot.png"
+    "$check" "$E2E_TMP/shot.png" && return 0
+    ((SECONDS < deadline)) || fail "$what: $WHY"
+    sleep 0.2
+  done
+}
+
+# has_colour FILE X Y R,G,B [WHAT]: like expect_colour, but for a CHECK: sets WHY.
+has_colour() {
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [[ "$got" == "$4" ]] && return 0
+  WHY="pixel ($2, $3) is $got, expected $4 (${5:-})"
+  return 1
+}
+
+# await_settled: screenshots until two in a row are the same (every paint the
+# last input caused has reached the screen), into $E2E_TMP/shot.png.
+await_settled() {
+  local deadline=$((SECONDS + ${1:-10})) diff
+  screenshot "$E2E_TMP/shot.png"
+  while ((SECONDS < deadline)); do
+    sleep 0.2
+    screenshot "$E2E_TMP/next.png"
+    diff=$(compare -metric AE "$E2E_TMP/shot.png" "$E2E_TMP/next.png" null: 2>&1 || true)
+    mv "$E2E_TMP/next.png" "$E2E_TMP/shot.png"
+    [[ "${diff%% *}" == 0 ]] && return 0
+  done
+  fail "the screen never settled"
+}
+
+# await_no_window REGEX [SECONDS]: waits until no visible window's name matches.
+await_no_window() {
+  local deadline=$((SECONDS + ${2:-5}))
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# await_focus WINDOW [SECONDS]: waits until the window has the keyboard focus.
+await_focus() {
+  local deadline=$((SECONDS + ${2:-5}))
+  until [[ $(xdotool getwindowfocus 2>/dev/null || true) == "$1" ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# menu_open: one of the program's menus is up: a visible popup window of the
+# program (override-redirect; Qt does not always mark it as a menu by type).
+menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --class '^pravell' 2>/dev/null); do
+    [[ $(xwininfo -id "$w" 2>/dev/null) == *"Override Redirect State: yes"* ]] && return 0
+  done
+  return 1
+}
+
+# await_menu [SECONDS]: waits for a menu to open.
+await_menu() {
+  local deadline=$((SECONDS + ${1:-5}))
+  until menu_open; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# choose_from_menu X KEY: clicks the menu bar's title at x = X, waits for its
+# menu, and types the item's mnemonic (a busy machine may swallow a click:
+# then it clicks again).
+choose_from_menu() {
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool mousemove "$1" 9 click 1
+    if await_menu 5; then
+      xdotool key "$2"
+      return 0
+    fi
+  done
+  fail "no menu opened at x = $1 on the menu bar"
+}
+
 # wait_exit PID [SECONDS]: waits for the program to end and sets EXIT_STATUS.
 # (Not in a $(...) subshell: only this shell can collect its child's status.)
 wait_exit() {
@@ -124,7 +245,7 @@ dismiss_boxes() {
     box=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1 || true)
     [[ -z "$box" ]] && return 0
     xdotool mousemove --window "$box" 5 5 click 1 key Return
-    sleep 0.4
+    await_no_window "^$title\$" 2 || true
   done
 }
 
@@ -186,9 +307,7 @@ await_colour() {
 exit_by_menu() {
   local pid=$1 attempt
   for attempt in 1 2 3; do
-    xdotool mousemove 20 9 click 1
-    sleep 0.7
-    xdotool key x
+    choose_from_menu 20 x
     wait_exit "$pid" 20 && return 0
     xdotool key Escape
   done
@@ -206,7 +325,8 @@ start_program() {
   WIN=$(wait_window " - $title\$") || fail "no main window"
   wait_window "^$title\$" 15 >/dev/null || fail "no welcome box"
   dismiss_boxes "$title"
-  sleep 0.5
+  await_no_window "^$title\$" 5 || fail "the welcome box stayed"
+  await_settled
 }
 
 # launch PROGRAM TITLE: starts the program as it is.
@@ -225,15 +345,12 @@ launch_at() {
 # it starts one logical pixel outside the board); sets LEFT and TOP.
 find_board() {
   local shot=$1 ratio=${2:-1} x y
-  LEFT=""; TOP=""
-  for x in $(seq 0 $((100 * ratio))); do
-    [[ $(pixel "$shot" "$x" $((500 * ratio))) == "255,0,0" ]] && { LEFT=$((x + ratio)); break; }
-  done
-  [[ -n "$LEFT" ]] || fail "no board on the screen"
-  for y in $(seq 0 $((300 * ratio))); do
-    [[ $(pixel "$shot" $((LEFT + 100 * ratio)) "$y") == "255,0,0" ]] && { TOP=$((y + ratio)); break; }
-  done
-  [[ -n "$TOP" ]] || fail "no board on the screen"
+  read -r x _ < <(first_colour "$shot" 0 $((500 * ratio)) $((100 * ratio + 1)) right 255,0,0) ||
+    fail "no board on the screen"
+  LEFT=$((x + ratio))
+  read -r _ y < <(first_colour "$shot" $((LEFT + 100 * ratio)) 0 $((300 * ratio + 1)) down 255,0,0) ||
+    fail "no board on the screen"
+  TOP=$((y + ratio))
 }
 
 # play_plan PLAN LEFT TOP: plays a plan of plan_game with real input on a board

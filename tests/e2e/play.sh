@@ -24,7 +24,6 @@ start_xvfb 24
 launch_at "$stamp" "$program" "$title"
 
 shot="$E2E_TMP/shot.png"
-screenshot "$shot"
 find_board "$shot"
 left=$LEFT top=$TOP
 echo "board at $left,$top"
@@ -34,10 +33,10 @@ play_plan "$E2E_TMP/plan" "$left" "$top"
 
 if [[ "$print" == print ]]; then
   touch "$E2E_TMP/marker"
-  sleep 1
   xdotool mousemove $((left + 5)) $((top + 5)) click 1 key ctrl+p
-  wait_window "^Print\$" 15 >/dev/null || fail "Ctrl+P brought no print dialog"
-  sleep 0.5
+  dialog=$(wait_window "^Print\$" 15) || fail "Ctrl+P brought no print dialog"
+  # Return goes to the dialog once it has the keyboard.
+  await_focus "$dialog" || fail "the print dialog never got the keyboard"
   xdotool key Return
   pdf=$(wait_new_pdf "$E2E_TMP/marker") || fail "no PDF came out of the queue"
   pdftoppm -r 40 -png "$pdf" "$E2E_TMP/printed"
@@ -51,13 +50,11 @@ fi
 echo "PASS: $name played to the solved star with real input"
 
 if [[ "${E2E_EXIT:-}" == 1 ]]; then
-  xdotool mousemove 20 9 click 1
-  sleep 0.7
-  xdotool key v
-  wait_window "Print Preview\$" 20 >/dev/null || fail "File > Print Preview opened no preview"
-  sleep 0.5
+  choose_from_menu 20 v
+  preview=$(wait_window "Print Preview\$" 20) || fail "File > Print Preview opened no preview"
+  await_focus "$preview" || fail "the preview never got the keyboard"
   xdotool key Escape
-  sleep 0.7
+  await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
   exit_by_menu "$PID"
   [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS: $(grep -m3 -E 'ERROR|SUMMARY|leak' "$E2E_TMP/out.log")"
   echo "PASS: the session ended cleanly with File > Exit"

@@ -26,68 +26,54 @@ export WAYLAND_DISPLAY=$socket
 weston-debug proto -o "$E2E_TMP/proto.log" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 
-# shoot: a screenshot of the compositor's output into shot.png.
-shoot() {
+# The compositor's screenshots stand in for the X server's in lib.sh.
+screenshot() {
   rm -f wayland-screenshot-*.png
   weston-screenshooter >/dev/null 2>&1 || return 1
-  mv wayland-screenshot-*.png shot.png 2>/dev/null
+  mv wayland-screenshot-*.png "$1" 2>/dev/null
 }
 
 # The shell's panel must be up before the program asks to be maximized, or
 # the work area is the whole screen: the panel shows its launcher and clock
 # in a strip that is plain background until then.
-for _ in $(seq 1 50); do
-  shoot && (($(convert shot.png -crop 1366x32+0+0 -unique-colors txt:- | wc -l) > 10)) && break
-  sleep 0.2
-done
+panel_up() {
+  [[ -f "$1" ]] && (($(convert "$1" -crop 1366x32+0+0 -unique-colors txt:- | wc -l) > 10)) ||
+    { WHY="the strip stays plain"; return 1; }
+}
+await_screen "no desktop shell panel" panel_up 10
 
 # As on a Wayland desktop: no X display, no platform chosen by hand.
 (unset DISPLAY QT_QPA_PLATFORM; export XDG_SESSION_TYPE=wayland; exec "$program") >"$E2E_TMP/out.log" 2>&1 &
 PID=$!
 E2E_PIDS+=($PID)
 
-# Wait for the frame with the board and the welcome box over it: the board's
-# red frame on the middle row, and the box's grey face in the lower part of the screen (the shell places it).
-ready=""
-for _ in $(seq 1 60); do
-  kill -0 "$PID" 2>/dev/null || fail "the program ended"
-  # (No grep -q on a pipe: with pipefail its early exit fails the pipe.)
-  if shoot && [[ $(convert shot.png -crop 1366x1+0+400 txt:- | grep -c '#FF0000') -gt 0 ]] &&
-    [[ $(convert shot.png -crop 1366x600+0+100 -fill black +opaque '#EFEFEF' -format '%[fx:int(mean*w*h)]' info:) -gt 50000 ]]; then
-    ready=1
-    break
-  fi
-  sleep 0.25
-done
-[[ -n "$ready" ]] || fail "no board with the welcome box over it"
-
-sleep 0.3
-shoot
-
-# The client area: below the panel, our caption bar and the menu bar, the
-# view starts at the first white row left of the board, and runs to the
-# bottom of the screen (the desktop shell maximizes into the area below its panel).
-view_top=""
-for y in $(seq 0 200); do
-  [[ $(pixel shot.png 2 "$y") == "255,255,255" ]] && { view_top=$y; break; }
-done
-[[ -n "$view_top" ]] || fail "no view on the screen"
-view_h=$((768 - view_top))
-read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" 1366 "$view_h")
-echo "view 1366x$view_h at 0,$view_top: unit $u, board $left,$top to $right,$bottom"
-red=""
-for x in $(seq 0 400); do
-  [[ $(pixel shot.png "$x" $((view_top + view_h - 60))) == "255,0,0" ]] && { red=$x; break; }
-done
-((red == left - 1)) || fail "the board's left edge is at $((red + 1)), the layout says $left"
-red=""
-for y in $(seq "$view_top" $((view_top + 200))); do
-  [[ $(pixel shot.png $((right - 5 * u)) "$y") == "255,0,0" ]] && { red=$y; break; }
-done
-((red == view_top + top - 1)) || fail "the board's top edge is at $((red + 1 - view_top)) in the view, the layout says $top"
+# The frame with the board and the welcome box over it (its grey face in the
+# lower part of the screen, where the shell places it), the board where the
+# layout puts it for the client area: below the panel, our caption bar and
+# the menu bar the view starts at the first white row left of the board and
+# runs to the bottom of the screen (the shell maximizes below its panel).
 [[ $title == Pravell4 ]] && slots=18 centre=9 || slots=37 centre=19
-bar=$((left + (79 * u - (3 * u / 2) * slots) / 2 + centre * (3 * u / 2)))
-expect_colour shot.png "$bar" $((view_top + top + 3 * u - 12)) "92,92,92" "the guide's centre bar behind the welcome box"
+board_behind_box() {
+  local shot=$1 red bar
+  kill -0 "$PID" 2>/dev/null || fail "the program ended"
+  [[ -f "$shot" ]] || { WHY="no screenshot"; return 1; }
+  (($(convert "$shot" -crop 1366x600+0+100 -fill black +opaque '#EFEFEF' -format '%[fx:int(mean*w*h)]' info:) > 50000)) ||
+    { WHY="no welcome box"; return 1; }
+  read -r _ view_top < <(first_colour "$shot" 2 0 201 down 255,255,255) || { WHY="no view on the screen"; return 1; }
+  view_h=$((768 - view_top))
+  read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" 1366 "$view_h")
+  read -r red _ < <(first_colour "$shot" 0 $((view_top + view_h - 60)) 401 right 255,0,0) ||
+    { WHY="no board frame"; return 1; }
+  ((red == left - 1)) || { WHY="the board's left edge is at $((red + 1)), the layout says $left"; return 1; }
+  read -r _ red < <(first_colour "$shot" $((right - 5 * u)) "$view_top" 201 down 255,0,0) ||
+    { WHY="no board frame at the top"; return 1; }
+  ((red == view_top + top - 1)) ||
+    { WHY="the board's top edge is at $((red + 1 - view_top)) in the view, the layout says $top"; return 1; }
+  bar=$((left + (79 * u - (3 * u / 2) * slots) / 2 + centre * (3 * u / 2)))
+  has_colour "$shot" "$bar" $((view_top + top + 3 * u - 12)) "92,92,92" "the guide's centre bar behind the welcome box"
+}
+await_screen "no board where the layout puts it with the welcome box over it" board_behind_box 15
+echo "view 1366x$view_h at 0,$view_top: unit $u, board $left,$top to $right,$bottom"
 
 # The caption bar: the band of rows right above the menu bar whose colour is
 # the caption's; its right end, where decorations put their buttons, shows
