@@ -8,6 +8,10 @@
 // sums below the target, entries after it sums above. Entry 0 is black and
 // stands for no sum at all. A line with sum s uses entry s - T + C.
 inline constexpr int kMaxGuideSlots = 38;
+
+// The target's grey, entry C of both guides: the colour of a line on target,
+// of the rims, and the border the solved fill stops at.
+inline constexpr COLORREF kTargetGrey = RGB(92, 92, 92);
 using GuidePalette = std::array<COLORREF, kMaxGuideSlots>;
 
 namespace FourLine {

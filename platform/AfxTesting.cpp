@@ -49,7 +49,7 @@ void AfxTestPumpMessages()
 
 void AfxTestSetSurfaceDepth(int depth)
 {
-    CView::SetSurfaceDepthOverride(depth);
+    SetViewSurfaceDepth(depth);
 }
 
 void AfxTestShowView(CView* view, int width, int height)

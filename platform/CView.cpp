@@ -15,7 +15,6 @@
 
 namespace {
 
-int g_depthOverride = 0;
 bool g_paintsHeld = false;
 
 // Every live view, so that a message box can first show what each has drawn.
@@ -37,11 +36,6 @@ void AfxShowAllViewDrawing()
 {
     for (CView* view : LiveViews())
         view->ShowDrawing();
-}
-
-void CView::SetSurfaceDepthOverride(int depth)
-{
-    g_depthOverride = depth;
 }
 
 void CView::HoldPaints(bool hold)
@@ -90,7 +84,7 @@ void CView::OnWidgetResized()
     // The surface holds the screen's own device pixels, fractional ratios
     // (1.25, 1.5) included, so that it reaches the screen one to one.
     const double ratio = std::max(1.0, m_pWidget->devicePixelRatioF());
-    const int depth = g_depthOverride ? g_depthOverride : ScreenDepth(m_pWidget);
+    const int depth = ViewSurfaceDepth() ? ViewSurfaceDepth() : ScreenDepth(m_pWidget);
     if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth)
         m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio);
     else if (m_pSurface->Width() != width || m_pSurface->Height() != height)

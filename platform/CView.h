@@ -52,8 +52,6 @@ public:
     // Platform side: builds the window as the frame's client, or on its own.
     void CreateWindowFor(CFrameWnd* frame, CDocument* document);
 
-    // The depth new view surfaces take: 0 follows the screen; 32, 16 or 8 on demand.
-    static void SetSurfaceDepthOverride(int depth);
     // While a frame waits for its final size no view paints: the first paint
     // takes its layout from the client area. Releasing runs what was held.
     static void HoldPaints(bool hold);

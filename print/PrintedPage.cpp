@@ -29,6 +29,6 @@ void PaintPicturePage(CDC& dc, const PravellProgram& program, const PuzzleState&
     PaintStar(dc, program, puzzle, page, tools.guidePens, *tools.rim, tools.letters);
 
     dc.SelectObject(tools.fill);
-    dc.FloodFill(page.m_nNodeX[0], page.m_nNodeY[0], RGB(92, 92, 92));
+    dc.FloodFill(page.m_nNodeX[0], page.m_nNodeY[0], kTargetGrey);
     PaintOk(dc, program, page);
 }

@@ -5,12 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr COLORREF kGrey = RGB(92, 92, 92);
-
-}  // namespace
-
 int CPravellView::NodeAt(CPoint point) const
 {
     for (int k = 1; k <= m_program.puzzle.nNodes; ++k)
@@ -130,13 +124,13 @@ void CPravellView::DrawSolved()
     dc.SelectObject(&m_brushRed);
     // Every line and every rim is the target's grey now, so the fill covers
     // the inside of the star and leaves the node discs white.
-    dc.FloodFill(x[0], y[0], kGrey);
+    dc.FloodFill(x[0], y[0], kTargetGrey);
     if (m_program.fillPetals)
     {
-        dc.FloodFill(x[0], (y[1] + y[2]) / 2, kGrey);
-        dc.FloodFill(x[0], (y[5] + y[6]) / 2, kGrey);
-        dc.FloodFill((x[3] + x[4]) / 2, y[0], kGrey);
-        dc.FloodFill((x[7] + x[8]) / 2, y[0], kGrey);
+        dc.FloodFill(x[0], (y[1] + y[2]) / 2, kTargetGrey);
+        dc.FloodFill(x[0], (y[5] + y[6]) / 2, kTargetGrey);
+        dc.FloodFill((x[3] + x[4]) / 2, y[0], kTargetGrey);
+        dc.FloodFill((x[7] + x[8]) / 2, y[0], kTargetGrey);
     }
     PaintOk(dc, m_program, m_layout);
 }

@@ -17,12 +17,11 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGrey = RGB(92, 92, 92);
 
 // The title the first paint gives the document: a banner, the time of the
 // first paint, and closing words that read on into the program's name in the
 // caption ("... of - Pravell4"). The printed heading drops the final " of".
-constexpr const char* kBannerTail = " (c) Larkspur Puzzle Works -- dealt ";
+constexpr const char* kBannerTail = " (c) " PRAVELL_MAKER " -- dealt ";
 constexpr const char* kClosingWords = " -- a fresh star, one of";
 
 }  // namespace
@@ -39,9 +38,9 @@ CPravellView::CPravellView(const PravellProgram& program)
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     m_penRed2.CreatePen(PS_SOLID, 2, kRed);
-    m_penGrey2.CreatePen(PS_SOLID, 2, kGrey);
+    m_penGrey2.CreatePen(PS_SOLID, 2, kTargetGrey);
     m_penRed6.CreatePen(PS_SOLID, 6, kRed);
-    m_penGrey6.CreatePen(PS_SOLID, 6, kGrey);
+    m_penGrey6.CreatePen(PS_SOLID, 6, kTargetGrey);
     m_brushRed.CreateSolidBrush(kRed);
 
     m_text.m_strLetter[0] = "?";
