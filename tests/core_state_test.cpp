@@ -1,5 +1,6 @@
 // The puzzle rules on both stars: line sums, swaps, the deal and the solved test.
 #include "PuzzleState.h"
+#include "SolvingValues.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,13 @@ struct StarCase
     const char* name;
     const PuzzleVariant* variant;
     std::vector<int> identitySums;  // letter k on node k, value k
-    std::vector<int> solvingValues; // values of letters 1..N that solve the star
     int totalOfSums;                // twice 1+2+...+N
     std::pair<int, int> sharedPair; // two nodes that lie on the same two lines, or none
 };
 
 const StarCase kStars[] = {
-    {"FourLine", &kFourLineStar, {10, 18, 26, 18}, {1, 4, 5, 8, 2, 3, 6, 7}, 72, {3, 4}},
-    {"SixLine", &kSixLineStar, {10, 22, 25, 29, 37, 33}, {1, 2, 11, 12, 3, 5, 6, 10, 9, 8, 4, 7}, 156, {0, 0}},
+    {"FourLine", &kFourLineStar, {10, 18, 26, 18}, 72, {3, 4}},
+    {"SixLine", &kSixLineStar, {10, 22, 25, 29, 37, 33}, 156, {0, 0}},
 };
 
 void PrintTo(const StarCase& star, std::ostream* os)
@@ -119,7 +119,7 @@ TEST_P(StarTest, SumOfLineSumsSurvivesAnySwaps)
 TEST_P(StarTest, SolvedTestOnTheSolvingValuesAndAfterASwap)
 {
     const StarCase& star = GetParam();
-    PuzzleState state = WithValues(star, star.solvingValues);
+    PuzzleState state = WithValues(star, SolvingValues(*star.variant));
     state.m_bSolved = 0;
     state.TestSolved();
     EXPECT_EQ(state.m_bSolved, 1);
