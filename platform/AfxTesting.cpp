@@ -241,3 +241,23 @@ void CTracingDC::OnTextOut(int x, int y, const char* text, int length, int fontH
 {
     texts.push_back({x, y, CString(text, length), fontHeight});
 }
+
+double AfxTestColourShare(CDC& dc, COLORREF colour, const CRect& area)
+{
+    const DeviceSurface* surface = dc.Surface();
+    if (!surface || surface->Image().isNull() || area.Width() <= 0 || area.Height() <= 0)
+        return 0.0;
+    const QImage& image = surface->Image();
+    const QRect device = surface->DeviceArea(QRect(area.left, area.top, area.Width(), area.Height()));
+    if (device.isEmpty())
+        return 0.0;
+    const QRgb want = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)) & 0x00FFFFFF;
+    std::size_t count = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = device.left(); x <= device.right(); ++x)
+            count += (line[x] & 0x00FFFFFF) == want;
+    }
+    return static_cast<double>(count) / (static_cast<double>(device.width()) * device.height());
+}

@@ -120,6 +120,10 @@ protected:
     void OnTextOut(int x, int y, const char* text, int length, int fontHeight) override;
 };
 
+// The share (0 to 1) of the device pixels in a logical rectangle of a context
+// that hold exactly this colour.
+double AfxTestColourShare(CDC& dc, COLORREF colour, const CRect& area);
+
 // Gives a view's window a new client size (the frame's, when it has one).
 void AfxTestResizeView(CView* view, int width, int height);
 

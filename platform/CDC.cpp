@@ -37,6 +37,14 @@ struct CDC::Painting
     {
         QPen qpen(ToQColor(surface.Colors().Nearest(pen.Color())));
         qpen.setWidth(pen.Width());
+        // On a surface held smaller than the page (the preview, a large page
+        // under the memory bound) a pen never gets thinner than one device
+        // pixel: a thinner aliased outline has gaps, and a fill runs out of them.
+        if (pen.Width() * surface.Scale() < 1.0)
+        {
+            qpen.setCosmetic(true);
+            qpen.setWidth(1);
+        }
         qpen.setCapStyle(Qt::RoundCap);
         qpen.setJoinStyle(Qt::RoundJoin);
         return qpen;

@@ -1,6 +1,7 @@
 // The printed page: its metrics from the page rectangle, the text page and the
 // picture page to the pixel on the worked examples, and the page pens.
 #include "BoardArrows.h"
+#include "BoardPoints.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CPrintInfo.h"
@@ -203,6 +204,68 @@ TEST_P(PicturePage, WorkedExampleOnceSolved)
 
 INSTANTIATE_TEST_SUITE_P(ScreenDepths, PicturePage, ::testing::Values(32, 16),
                          [](const auto& param) { return "Depth" + std::to_string(param.param); });
+
+// The solved picture page drawn small (a preview, a large page under the
+// memory bound): the outlines stay closed at every page scale, so the one fill
+// from the star's centre covers the same share of the board as at full size,
+// and the discs stay white and the lines grey.
+TEST(PicturePage, TheFillStaysInsideTheStarAtEveryScale)
+{
+    struct Paper
+    {
+        const char* name;
+        int width, height;  // portrait, 600 dpi
+    };
+    const Paper papers[] = {{"Letter", 5100, 6600}, {"A4", 4961, 7016}, {"A0", 19866, 28087}};
+    for (const PravellProgram* program : {&kPravell4, &kPravell6})
+    {
+        ViewHarness h(*program);
+        CPravellView& v = h.View();
+        SolveByDrop(v);
+        for (const Paper& paper : papers)
+        {
+            for (bool landscape : {false, true})
+            {
+                const int width = landscape ? paper.height : paper.width;
+                const int height = landscape ? paper.width : paper.height;
+                const PageLayout p = LayoutPage(*program, width, height);
+                double reference = -1;
+                for (int denominator : {1, 3, 6, 10, 20})
+                {
+                    const double scale = 1.0 / denominator;
+                    if (scale * width * scale * height > 36.5e6)
+                        continue;  // more than a page surface may hold
+                    SCOPED_TRACE(std::string(program->name) + " " + paper.name + (landscape ? " landscape" : " portrait") +
+                                 " at 1/" + std::to_string(denominator));
+                    CSurfaceDC dc(width, height, 32, 600, true, scale);
+                    CPrintInfo info;
+                    info.m_rectDraw = CRect(0, 0, width, height);
+                    v.OnPrint(&dc, &info);
+
+                    // Inside the board's frame, below the guide.
+                    const CRect inside(p.m_nBoardLeft + p.m_nUnit, p.m_nBoardTop + 5 * p.m_nUnit,
+                                       p.m_nBoardRight - p.m_nUnit, p.m_nBoardBottom - p.m_nUnit);
+                    const double red = AfxTestColourShare(dc, RGB(255, 0, 0), inside);
+                    if (reference < 0)
+                        reference = red;
+                    EXPECT_NEAR(red, reference, 0.2 * reference) << "the fill's share of the board";
+                    EXPECT_EQ(dc.GetPixel(p.m_nBoardLeft + 3 * p.m_nUnit, p.m_nBoardBottom - 3 * p.m_nUnit), kWhite);
+                    EXPECT_EQ(dc.GetPixel(p.m_nBoardRight - 3 * p.m_nUnit, p.m_nBoardTop + 6 * p.m_nUnit), kWhite);
+                    for (int k = 1; k <= program->puzzle.nNodes; ++k)
+                        EXPECT_EQ(dc.GetPixel(p.m_nNodeX[static_cast<std::size_t>(k)] - p.m_nUnit,
+                                              p.m_nNodeY[static_cast<std::size_t>(k)] + p.m_nUnit),
+                                  kWhite)
+                            << "inside node " << k;
+                    for (int line = 1; line <= program->puzzle.nLines; ++line)
+                    {
+                        const CPoint on = PointOnLine(*program, p, line);
+                        EXPECT_EQ(dc.GetPixel(on.x, on.y), kGrey) << "line " << line;
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST(PrintedPage, PagePensKeepTheFirstPagesWidth)
 {
