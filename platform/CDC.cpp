@@ -2,6 +2,7 @@
 
 #include "DeviceSurface.h"
 #include "FontMapper.h"
+#include "PageRecording.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -33,25 +34,11 @@ struct CDC::Painting
             painter.scale(surface.Scale(), surface.Scale());
     }
 
-    QPen Pen(const CPen& pen) const
+    // The surface shows every colour as its display would.
+    Ink SurfaceInk() const
     {
-        QPen qpen(ToQColor(surface.Colors().Nearest(pen.Color())));
-        qpen.setWidth(pen.Width());
-        // On a surface held smaller than the page (the preview, a large page
-        // under the memory bound) a pen never gets thinner than one device
-        // pixel: a thinner aliased outline has gaps, and a fill runs out of them.
-        if (pen.Width() * surface.Scale() < 1.0)
-        {
-            qpen.setCosmetic(true);
-            qpen.setWidth(1);
-        }
-        qpen.setCapStyle(Qt::RoundCap);
-        qpen.setJoinStyle(Qt::RoundJoin);
-        return qpen;
-    }
-    QBrush Brush(const CBrush& brush) const
-    {
-        return QBrush(ToQColor(surface.Colors().Nearest(brush.Color())));
+        const DeviceSurface* target = &surface;
+        return Ink{[target](COLORREF c) { return ToQColor(target->Colors().Nearest(c)); }, surface.Scale()};
     }
     void Dirty(const QRectF& area, int penWidth)
     {
@@ -62,6 +49,23 @@ struct CDC::Painting
     DeviceSurface& surface;
     QPainter painter;
 };
+
+bool CDC::HasDevice() const
+{
+    return m_pSurface || m_pRecording;
+}
+
+void CDC::Draw(const std::function<void(QPainter&, const Ink&)>& op, const QRectF& area, int penWidth)
+{
+    if (m_pRecording)
+    {
+        m_pRecording->Add(op);
+        return;
+    }
+    Painting p(*this);
+    op(p.painter, p.SurfaceInk());
+    p.Dirty(area, penWidth);
+}
 
 CDC::CDC()
     : m_defaultPen(PS_SOLID, 1, RGB(0, 0, 0))
@@ -114,9 +118,9 @@ BOOL CDC::LineTo(int x, int y)
 {
     const CPoint from = m_position;
     m_position = CPoint(x, y);
-    if (!m_pSurface)
+    if (!HasDevice())
         return FALSE;
-    if (m_pPen->Width() <= 1)
+    if (m_pPen->Width() <= 1 && m_pSurface)
     {
         // A one-pixel line walks the pixels from its start up to, but not
         // including, its end point, so that joined lines do not paint their
@@ -144,58 +148,63 @@ BOOL CDC::LineTo(int x, int y)
     }
     else
     {
-        Painting p(*this);
-        p.painter.setPen(p.Pen(*m_pPen));
-        p.painter.drawLine(from.x, from.y, x, y);
-        p.Dirty(QRectF(QPointF(from.x, from.y), QPointF(x, y)).normalized(), m_pPen->Width());
+        const COLORREF color = m_pPen->Color();
+        const int width = m_pPen->Width();
+        Draw([=](QPainter& painter, const Ink& ink) {
+                 painter.setPen(ink.Pen(color, width));
+                 painter.drawLine(from.x, from.y, x, y);
+             },
+             QRectF(QPointF(from.x, from.y), QPointF(x, y)).normalized(), width);
     }
     return TRUE;
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
-    if (!m_pSurface)
+    if (!HasDevice())
         return FALSE;
-    {
-        Painting p(*this);
-        // The box's right and bottom edges are exclusive: its outline runs
-        // through the last pixel inside it.
-        const QRect box(QPoint(left, top), QPoint(right - 2, bottom - 2));
-        p.painter.fillRect(box, p.Brush(*m_pBrush));
-        if (m_pPen->Width() <= 1)
-        {
-            p.painter.setPen(p.Pen(*m_pPen));
-            p.painter.drawRect(box);
-        }
-        else
-        {
-            QPainterPath path;
-            path.addRect(QRectF(left, top, right - left - 1, bottom - top - 1));
-            p.painter.strokePath(path, p.Pen(*m_pPen));
-        }
-        p.Dirty(QRectF(left, top, right - left, bottom - top), m_pPen->Width());
-    }
+    const COLORREF penColor = m_pPen->Color(), brushColor = m_pBrush->Color();
+    const int width = m_pPen->Width();
+    Draw([=](QPainter& painter, const Ink& ink) {
+             // The box's right and bottom edges are exclusive: its outline runs
+             // through the last pixel inside it.
+             const QRect box(QPoint(left, top), QPoint(right - 2, bottom - 2));
+             painter.fillRect(box, ink.Brush(brushColor));
+             if (width <= 1)
+             {
+                 painter.setPen(ink.Pen(penColor, width));
+                 painter.drawRect(box);
+             }
+             else
+             {
+                 QPainterPath path;
+                 path.addRect(QRectF(left, top, right - left - 1, bottom - top - 1));
+                 painter.strokePath(path, ink.Pen(penColor, width));
+             }
+         },
+         QRectF(left, top, right - left, bottom - top), width);
     return TRUE;
 }
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    if (!m_pSurface)
+    if (!HasDevice())
         return FALSE;
-    {
-        Painting p(*this);
-        QPainterPath path;
-        path.addEllipse(QRectF(left, top, right - left, bottom - top));
-        p.painter.fillPath(path, p.Brush(*m_pBrush));
-        p.painter.strokePath(path, p.Pen(*m_pPen));
-        p.Dirty(path.boundingRect(), m_pPen->Width());
-    }
+    const COLORREF penColor = m_pPen->Color(), brushColor = m_pBrush->Color();
+    const int width = m_pPen->Width();
+    QPainterPath path;
+    path.addEllipse(QRectF(left, top, right - left, bottom - top));
+    Draw([=](QPainter& painter, const Ink& ink) {
+             painter.fillPath(path, ink.Brush(brushColor));
+             painter.strokePath(path, ink.Pen(penColor, width));
+         },
+         path.boundingRect(), width);
     return TRUE;
 }
 
 BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
-    if (!m_pSurface)
+    if (!HasDevice())
         return FALSE;
     const QRectF box(left, top, right - left, bottom - top);
     if (box.width() <= 0 || box.height() <= 0)
@@ -212,19 +221,23 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
     double sweep = angleOf(xEnd, yEnd) - start;
     while (sweep <= 0)
         sweep += 360.0;
-    {
-        Painting p(*this);
-        QPainterPath path;
-        path.arcMoveTo(box, start);
-        path.arcTo(box, start, sweep);
-        p.painter.strokePath(path, p.Pen(*m_pPen));
-        p.Dirty(path.boundingRect(), m_pPen->Width());
-    }
+    QPainterPath path;
+    path.arcMoveTo(box, start);
+    path.arcTo(box, start, sweep);
+    const COLORREF color = m_pPen->Color();
+    const int width = m_pPen->Width();
+    Draw([=](QPainter& painter, const Ink& ink) { painter.strokePath(path, ink.Pen(color, width)); },
+         path.boundingRect(), width);
     return TRUE;
 }
 
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
+    if (m_pRecording)
+    {
+        m_pRecording->Add([=](QPainter& painter, const Ink& ink) { painter.fillRect(QRectF(x, y, 1, 1), ink.colour(color)); });
+        return color & 0x00FFFFFF;
+    }
     if (!m_pSurface)
         return CLR_INVALID;
     m_pSurface->SetPixel(x, y, color);
@@ -233,6 +246,8 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
+    if (m_pRecording)
+        return m_pRecording->Pixel(x, y);
     return m_pSurface ? m_pSurface->GetPixel(x, y) : CLR_INVALID;
 }
 
@@ -243,6 +258,8 @@ COLORREF CDC::GetNearestColor(COLORREF color) const
 
 BOOL CDC::FloodFill(int x, int y, COLORREF border)
 {
+    if (m_pRecording)
+        return m_pRecording->FloodFill(x, y, border, m_pBrush->Color()) ? TRUE : FALSE;
     if (!m_pSurface)
         return FALSE;
     return m_pSurface->FloodFill(x, y, border, m_pBrush->Color()) ? TRUE : FALSE;
@@ -265,21 +282,23 @@ int CDC::SetBkMode(int mode)
 BOOL CDC::TextOut(int x, int y, const char* text, int length)
 {
     OnTextOut(x, y, text, length, m_pFont ? static_cast<int>(m_pFont->GetLogFont().lfHeight) : 0);
-    if (!m_pSurface || !text || length <= 0)
+    if (!HasDevice() || !text || length <= 0)
         return FALSE;
     const QString string = QString::fromLocal8Bit(text, length);
     const QFont font = FontMapper::Realise(m_pFont ? &m_pFont->GetLogFont() : nullptr, m_nLogPixels);
-    {
-        Painting p(*this);
-        p.painter.setFont(font);
-        const QFontMetrics metrics(font);
-        const QRectF cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
-        if (m_nBkMode == OPAQUE)
-            p.painter.fillRect(cell, Qt::white);
-        p.painter.setPen(ToQColor(m_pSurface->Colors().Nearest(m_textColor)));
-        p.painter.drawText(QPointF(x, y + metrics.ascent()), string);
-        p.Dirty(cell, 4);
-    }
+    const QFontMetrics metrics(font);
+    const QRectF cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
+    const int ascent = metrics.ascent();
+    const bool opaque = m_nBkMode == OPAQUE;
+    const COLORREF color = m_textColor;
+    Draw([=](QPainter& painter, const Ink& ink) {
+             painter.setFont(font);
+             if (opaque)
+                 painter.fillRect(cell, ink.colour(RGB(255, 255, 255)));
+             painter.setPen(ink.colour(color));
+             painter.drawText(QPointF(x, y + ascent), string);
+         },
+         cell, 4);
     return TRUE;
 }
 
@@ -300,3 +319,12 @@ CSurfaceDC::~CSurfaceDC()
 {
     delete Surface();
 }
+
+CPageDC::CPageDC(int width, int height, int logPixels)
+    : m_recording(std::make_unique<PageRecording>(width, height))
+{
+    Attach(nullptr, logPixels, true);
+    m_pRecording = m_recording.get();
+}
+
+CPageDC::~CPageDC() = default;

@@ -4,8 +4,15 @@
 #include "CString.h"
 #include "GdiObjects.h"
 
+#include <functional>
+#include <memory>
+
 class DeviceSurface;
 class CWnd;
+class PageRecording;
+class QPainter;
+class QRectF;
+struct Ink;
 
 // A device context: the selected pen, brush and font, the text colour and
 // background mode, and the current position, drawing onto a device surface.
@@ -56,9 +63,15 @@ protected:
     // tests writes the page's texts down.
     virtual void OnTextOut(int /*x*/, int /*y*/, const char* /*text*/, int /*length*/, int /*fontHeight*/) {}
 
+    // A page context records its drawing instead of painting a surface.
+    PageRecording* m_pRecording = nullptr;
+
 private:
     struct Painting;
     friend struct Painting;
+    bool HasDevice() const;
+    // Runs one drawing operation on the surface, or records it on a page.
+    void Draw(const std::function<void(QPainter&, const Ink&)>& op, const QRectF& area, int penWidth);
 
     DeviceSurface* m_pSurface = nullptr;
     int m_nLogPixels = 96;
@@ -99,4 +112,19 @@ class CSurfaceDC : public CDC
 public:
     CSurfaceDC(int width, int height, int depth = 32, int logPixels = 96, bool printing = false, double scale = 1.0);
     ~CSurfaceDC() override;
+};
+
+// A printed page: the drawing is recorded in page units and played on the
+// printer as text and vector paths, or on the preview at its scale. Pixels
+// are read back from the recording; a flood fill is found on a mask and
+// recorded as the region it covers.
+class CPageDC : public CDC
+{
+public:
+    CPageDC(int width, int height, int logPixels);
+    ~CPageDC() override;
+    const PageRecording& Recording() const { return *m_recording; }
+
+private:
+    std::unique_ptr<PageRecording> m_recording;
 };

@@ -4,7 +4,7 @@
 #include "CPrintInfo.h"
 #include "CView.h"
 #include "CWinApp.h"
-#include "DeviceSurface.h"
+#include "PageRecording.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -127,13 +127,22 @@ void PreviewWindow::Render()
     const double fitHeight = static_cast<double>(std::max(room.height(), 100)) / page.Height();
     m_scale = std::min(fitWidth, fitHeight) * (1 << m_zoom);
 
-    // The view draws the page in the printer's own units on a surface held at
-    // the preview's scale, so pens, text and fills shrink with the page.
-    CSurfaceDC dc(page.Width(), page.Height(), 32, m_pInfo->m_nDeviceDpi, true, m_scale);
+    // The view draws the page in the printer's own units, recorded as the
+    // printer gets it; the preview plays the same recording at its scale.
+    CPageDC dc(page.Width(), page.Height(), m_pInfo->m_nDeviceDpi);
     m_pView->OnBeginPrinting(&dc, m_pInfo);
     m_pView->OnPrint(&dc, m_pInfo);
     m_pView->OnEndPrinting(&dc, m_pInfo);
-    m_page = dc.Surface()->Image();
+    m_page = QImage(std::max(1, static_cast<int>(page.Width() * m_scale)),
+                    std::max(1, static_cast<int>(page.Height() * m_scale)), QImage::Format_RGB32);
+    m_page.fill(Qt::white);
+    {
+        QPainter painter(&m_page);
+        // Aliased, as the game draws everywhere: only the page's own colours.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.scale(m_scale, m_scale);
+        dc.Recording().Play(painter, Ink::AsIs(m_scale));
+    }
 
     const int gap = m_page.width() / 20;
     QImage sheet(m_page.width() * m_pages + gap * (m_pages - 1), m_page.height(), QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "DeviceSurface.h"
+#include "PageRecording.h"
 #include "PreviewWindow.h"
 #include "PrinterSettings.h"
 
@@ -21,6 +22,9 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <string>
+
+#include <cups/cups.h>
 
 namespace {
 
@@ -103,6 +107,19 @@ QPageSize::PageSizeId PaperByName(const char* name)
             return sizeId;
     }
     return QPageSize::Letter;
+}
+
+// Whether the CUPS queue takes new jobs ("cupsreject" stops it). A queue CUPS
+// does not know is left for the job itself to fail on.
+bool QueueAcceptsJobs(const QString& name)
+{
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toLocal8Bit().constData(), nullptr);
+    if (!dest)
+        return true;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool accepts = !accepting || std::string(accepting) != "false";
+    cupsFreeDests(1, dest);
+    return accepts;
 }
 
 }  // namespace
@@ -223,12 +240,22 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
         return FALSE;
     }
 
+    if (printer.outputFormat() == QPrinter::NativeFormat && !QueueAcceptsJobs(printer.printerName()))
+    {
+        // CUPS would take the job and drop it without a word; Qt would call that printed.
+        AfxMessageBox(("Could not start print job.\n\nThe printer \"" + printer.printerName().toStdString() +
+                       "\" is not accepting jobs.")
+                          .c_str());
+        return FALSE;
+    }
+
     const QString title = GetDocument() ? QString::fromLocal8Bit(GetDocument()->GetTitle().GetString()) : QString();
     PrintingBox box(title, QString::fromLocal8Bit(pInfo->m_strPrinterName.GetString()), MainWidget());
     if (!PrinterSettings::HasTestOutput())
         box.show();
 
-    CSurfaceDC dc(width, height, 32, printer.resolution(), true, AfxPageSurfaceScale(width, height));
+    // The page is recorded and reaches the printer as text and vector paths.
+    CPageDC dc(width, height, printer.resolution());
     OnBeginPrinting(&dc, pInfo);
     pInfo->m_nCurPage = 1;
     OnPrint(&dc, pInfo);
@@ -246,7 +273,7 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
             AfxMessageBox("Could not start print job.");
         else
         {
-            painter.drawImage(QRect(0, 0, width, height), dc.Surface()->Image());
+            dc.Recording().Play(painter, Ink::AsIs(1.0));
             printed = painter.end() && printer.printerState() != QPrinter::Error ? TRUE : FALSE;
             if (!printed)
                 AfxMessageBox("The page could not be printed: the printer reported an error.");

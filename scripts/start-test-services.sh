@@ -24,5 +24,9 @@ fi
 if ! lpstat -p PDF >/dev/null 2>&1; then
   lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 fi
+# cups-pdf takes PostScript. The default converter on the way (Ghostscript)
+# turns a PDF's embedded CID fonts into unnamed Type 3 glyphs, so the queue's
+# PDF would lose the page's text; poppler's cairo converter keeps it.
+lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
 lpadmin -d PDF
 echo "test-services: CUPS running, default printer $(lpstat -d | awk '{print $NF}')"

@@ -229,6 +229,25 @@ TEST(PicturePage, TheFillStaysInsideTheStarAtEveryScale)
                 const int width = landscape ? paper.height : paper.width;
                 const int height = landscape ? paper.width : paper.height;
                 const PageLayout p = LayoutPage(*program, width, height);
+                {
+                    // The print job's own page: the fill found on its mask
+                    // (held smaller than an A0 page) reaches the page as a region.
+                    SCOPED_TRACE(std::string(program->name) + " " + paper.name +
+                                 (landscape ? " landscape" : " portrait") + " as the job records it");
+                    CPageDC dc(width, height, 600);
+                    CPrintInfo info;
+                    info.m_rectDraw = CRect(0, 0, width, height);
+                    v.OnPrint(&dc, &info);
+                    const int below = program->fillPetals ? 3 * p.m_nUnit / 2 : 5 * p.m_nUnit;
+                    EXPECT_EQ(dc.GetPixel(p.m_nNodeX[0], p.m_nNodeY[0] + below), RGB(255, 0, 0)) << "the fill";
+                    EXPECT_EQ(dc.GetPixel(p.m_nBoardLeft + 3 * p.m_nUnit, p.m_nBoardBottom - 3 * p.m_nUnit), kWhite);
+                    EXPECT_EQ(dc.GetPixel(p.m_nBoardRight - 3 * p.m_nUnit, p.m_nBoardTop + 6 * p.m_nUnit), kWhite);
+                    for (int k = 1; k <= program->puzzle.nNodes; ++k)
+                        EXPECT_EQ(dc.GetPixel(p.m_nNodeX[static_cast<std::size_t>(k)] - p.m_nUnit,
+                                              p.m_nNodeY[static_cast<std::size_t>(k)] + p.m_nUnit),
+                                  kWhite)
+                            << "inside node " << k;
+                }
                 double reference = -1;
                 for (int denominator : {1, 3, 6, 10, 20})
                 {

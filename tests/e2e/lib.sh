@@ -283,6 +283,19 @@ wait_new_pdf() {
   return 1
 }
 
+# pdf_row_colours PDF: the number of distinct colours on five rows across the
+# first page rendered at 600 dpi without smoothing. Vector drawing gives only
+# the page's own colours (a guide has at most 37, and the board five more); a
+# photograph of the page gives hundreds.
+pdf_row_colours() {
+  local w h k
+  read -r w h < <(pdfinfo "$1" 2>/dev/null | awk '/^Page size/ {printf "%d %d\n", $3 / 72 * 600, $5 / 72 * 600}')
+  for k in 1 2 3 4 5; do
+    pdftoppm -r 600 -aa no -aaVector no -x 0 -y $((h * k / 6)) -W "$w" -H 1 -png -singlefile "$1" "$E2E_TMP/row" 2>/dev/null
+    row_colours "$E2E_TMP/row.png" 0 0 "$w"
+  done | sort -u | wc -l
+}
+
 # text_bands PNG: the number of bands of rows holding dark pixels (lines of text).
 text_bands() {
   convert "$1" -colorspace gray -threshold 60% -negate -scale '1x!' -threshold 0 -negate txt:- |

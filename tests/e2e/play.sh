@@ -44,6 +44,13 @@ if [[ "$print" == print ]]; then
   red=$(convert "$E2E_TMP/printed-1.png" -fx "(r > 0.8 && g < 0.3 && b < 0.3) ? 1 : 0" -format "%[fx:int(mean*w*h)]" info:)
   echo "red pixels on the printed page: $red"
   [[ "$red" -gt 100 ]] || fail "the printed page shows no red star"
+  # Vectors and a region, no photograph: no JPEG in the file, and rendered at
+  # 600 dpi the page holds only its own colours.
+  jpegs=$(pdfimages -list "$pdf" 2>/dev/null | awk 'NR > 2 && $9 == "jpeg"' | wc -l)
+  [[ "$jpegs" == 0 ]] || fail "the picture page holds $jpegs JPEG images"
+  colours=$(pdf_row_colours "$pdf")
+  echo "colours on the page at 600 dpi: $colours"
+  ((colours <= 42)) || fail "$colours colours at 600 dpi: a photograph, not vectors"
   rm -f "$pdf"
   echo "PASS: the solved board printed as a picture page"
 fi
