@@ -1,6 +1,8 @@
 // The picture page at 600 dpi on Letter landscape (6600 x 5100 dots), drawn
-// as a print job draws it, against making and clearing the same page surface
-// in the same run. Peak resident memory is reported alongside.
+// as a print job draws it (recorded, its fill found on a mask) and played into
+// a PDF, against making and clearing a page surface of that size in the same
+// run. Peak resident memory is reported alongside; the page runs first, since
+// the peak only ever grows.
 #include "AfxTesting.h"
 #include "CPrintInfo.h"
 #include "ViewFactory.h"
@@ -42,9 +44,9 @@ void BM_PicturePage(benchmark::State& state, const PravellProgram* program)
     info.m_rectDraw = CRect(0, 0, kWidth, kHeight);
     for (auto _ : state)
     {
-        CSurfaceDC dc(kWidth, kHeight, 32, 600, true);
+        CPageDC dc(kWidth, kHeight, 600);
         view->OnPrint(&dc, &info);
-        benchmark::DoNotOptimize(dc.GetPixel(0, 0));
+        AfxBenchPlayPageToPdf(dc, "/dev/null");
     }
     state.counters["peak_MB"] = PeakMegabytes();
     view.reset();
@@ -57,11 +59,11 @@ void BM_PicturePage(benchmark::State& state, const PravellProgram* program)
 int main(int argc, char** argv)
 {
     AfxTestInitialize();
-    benchmark::RegisterBenchmark("BM_PageSurfaceClear/Letter600", BM_PageSurfaceClear)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PicturePage/Pravell4/Letter600", BM_PicturePage, &kPravell4)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PicturePage/Pravell6/Letter600", BM_PicturePage, &kPravell6)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PageSurfaceClear/Letter600", BM_PageSurfaceClear)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include "Resources.h"
 #include "DeviceSurface.h"
 #include "FrameWidget.h"
+#include "PageRecording.h"
 #include "ViewWidget.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QTest>
 
@@ -260,4 +262,15 @@ double AfxTestColourShare(CDC& dc, COLORREF colour, const CRect& area)
             count += (line[x] & 0x00FFFFFF) == want;
     }
     return static_cast<double>(count) / (static_cast<double>(device.width()) * device.height());
+}
+
+void AfxBenchPlayPageToPdf(const CPageDC& dc, const char* path)
+{
+    const PageRecording& page = dc.Recording();
+    QPdfWriter pdf(QString::fromLocal8Bit(path));
+    pdf.setResolution(600);
+    pdf.setPageMargins(QMarginsF());
+    pdf.setPageSize(QPageSize(QSizeF(page.Width() / 600.0, page.Height() / 600.0), QPageSize::Inch));
+    QPainter painter(&pdf);
+    page.Play(painter, Ink::AsIs(1.0));
 }

@@ -120,6 +120,9 @@ protected:
     void OnTextOut(int x, int y, const char* text, int length, int fontHeight) override;
 };
 
+// Plays a recorded page into a PDF file as the print job plays it on a printer.
+void AfxBenchPlayPageToPdf(const CPageDC& dc, const char* path);
+
 // The share (0 to 1) of the device pixels in a logical rectangle of a context
 // that hold exactly this colour.
 double AfxTestColourShare(CDC& dc, COLORREF colour, const CRect& area);

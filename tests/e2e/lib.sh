@@ -283,6 +283,24 @@ wait_new_pdf() {
   return 1
 }
 
+# frame_cells IMAGE [GEOMETRY]: the board's red frame found in the image (or
+# in that part of it), its inside shrunk to 40x30 cells, one "r,g,b" a cell:
+# a picture of the board that two renderings of it can be compared by.
+frame_cells() {
+  local image=$1 part=${2:-} box
+  [[ -n "$part" ]] && { convert "$image" -crop "$part" +repage "$E2E_TMP/part.png"; image="$E2E_TMP/part.png"; }
+  box=$(convert "$image" -fill black +opaque '#FF0000' -format '%@' info:)
+  convert "$image" -crop "$box" +repage -shave 3x3 -scale '40x30!' -depth 8 txt:- |
+    awk 'NR > 1 { sub(/^[^(]*\(/, ""); sub(/\).*/, ""); split($0, c, ","); printf "%d,%d,%d\n", c[1], c[2], c[3] }'
+}
+
+# cells_agree A B: the share (in percent) of cells whose colours differ by at
+# most 48 in every channel.
+cells_agree() {
+  paste -d, "$1" "$2" | awk -F, '{ d = 0; for (i = 1; i <= 3; i++) { x = $i - $(i + 3); if (x < 0) x = -x; if (x > d) d = x }
+    n++; if (d <= 48) same++ } END { printf "%d\n", n ? 100 * same / n : 0 }'
+}
+
 # pdf_row_colours PDF: the number of distinct colours on five rows across the
 # first page rendered at 600 dpi without smoothing. Vector drawing gives only
 # the page's own colours (a guide has at most 37, and the board five more); a

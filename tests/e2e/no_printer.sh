@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # No printer at all (CUPS unreachable): the direct print from the command line
 # says so in a message box and ends with a non-zero status; nothing else breaks.
-# Usage: no_printer.sh PROGRAM
+# The preview of a solved game still shows the picture page, on a stand-in
+# page: the fill inside the star, not over the page.
+# Usage: no_printer.sh PROGRAM PLAN_GAME
 source "$(dirname "$0")/lib.sh"
 program=$1
+planner=$2
 name=$(basename "$program")
 title="Pravell${name#pravell}"
 export CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
@@ -18,3 +21,25 @@ xdotool mousemove --window "$box" 5 5 click 1 key Return
 wait_exit "$pid" 10 || fail "the program did not end after the message"
 [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although nothing was printed"
 echo "PASS: $name says there is no printer and ends with status $EXIT_STATUS"
+
+stamp="2026-12-12 12:00:00"
+seed=$(TZ=UTC date -d "$stamp" +%s)
+launch_at "$stamp" "$program" "$title"
+find_board "$E2E_TMP/shot.png"
+"$planner" "${name#pravell}" "$seed" 16 >"$E2E_TMP/plan"
+play_plan "$E2E_TMP/plan" "$LEFT" "$TOP"
+choose_from_menu 20 v
+preview=$(wait_window "Print Preview\$" 20) || fail "File > Print Preview opened no preview without a printer"
+await_focus "$preview" || fail "the preview never got the keyboard"
+await_settled
+read -r px py pw ph < <(xwininfo -id "$preview" | awk '
+  /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+  /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
+convert "$E2E_TMP/shot.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$E2E_TMP/preview.png"
+box=$(convert "$E2E_TMP/preview.png" -fill black +opaque '#FF0000' -format '%@' info:)
+red=$(convert "$E2E_TMP/preview.png" -crop "$box" +repage -shave 4x4 \
+  -fx "(r > 0.9 && g < 0.1 && b < 0.1) ? 1 : 0" -format "%[fx:int(1000 * mean)]" info:)
+echo "the stand-in page's board ($box) is $red per mille red"
+((red >= 1 && red <= 300)) || fail "the preview's board is $red per mille red: the fill is not the star's"
+xdotool key Escape
+echo "PASS: $name previews the solved board on a stand-in page"

@@ -51,6 +51,24 @@ if [[ "$print" == print ]]; then
   colours=$(pdf_row_colours "$pdf")
   echo "colours on the page at 600 dpi: $colours"
   ((colours <= 42)) || fail "$colours colours at 600 dpi: a photograph, not vectors"
+
+  # The preview at its opening zoom shows what was printed: the board inside
+  # its frame, compared cell by cell with the printed page.
+  choose_from_menu 20 v
+  preview=$(wait_window "Print Preview\$" 20) || fail "File > Print Preview opened no preview"
+  await_focus "$preview" || fail "the preview never got the keyboard"
+  await_settled
+  read -r px py pw ph < <(xwininfo -id "$preview" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
+  frame_cells "$E2E_TMP/shot.png" "${pw}x${ph}+${px}+${py}" >"$E2E_TMP/preview.cells"
+  pdftoppm -r 100 -png -singlefile "$pdf" "$E2E_TMP/printed100" 2>/dev/null
+  frame_cells "$E2E_TMP/printed100.png" >"$E2E_TMP/printed.cells"
+  agree=$(cells_agree "$E2E_TMP/preview.cells" "$E2E_TMP/printed.cells")
+  echo "preview and printed page agree in $agree% of the board"
+  ((agree >= 90)) || fail "the preview shows another page than the one printed ($agree% alike)"
+  xdotool key Escape
+  await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
   rm -f "$pdf"
   echo "PASS: the solved board printed as a picture page"
 fi
