@@ -1,15 +1,13 @@
 #include "PageRecording.h"
 
+#include "CPrintInfo.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 
 #include <cmath>
-
-// Pages larger than this many pixels find their fills on a mask held at a
-// lower resolution; the region is drawn at full precision either way.
-double AfxPageSurfaceScale(int width, int height);
 
 QPen Ink::Pen(COLORREF color, int width) const
 {
@@ -67,7 +65,9 @@ bool PageRecording::FloodFill(int x, int y, COLORREF border, COLORREF fill)
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return false;
     // The mask: one byte a pixel, 255 where the border colour is on top, 0
-    // elsewhere; every later operation covers what it draws over.
+    // elsewhere; every later operation covers what it draws over. A page too
+    // large for the bound gets a mask at a lower resolution; the region is
+    // drawn at full precision either way.
     constexpr uchar kOpen = 0, kFilled = 128, kBorder = 255;
     const double scale = AfxPageSurfaceScale(m_width, m_height);
     const int w = std::max(1, static_cast<int>(std::ceil(m_width * scale)));

@@ -229,45 +229,11 @@ TEST(PicturePage, TheFillStaysInsideTheStarAtEveryScale)
                 const int width = landscape ? paper.height : paper.width;
                 const int height = landscape ? paper.width : paper.height;
                 const PageLayout p = LayoutPage(*program, width, height);
-                {
-                    // The print job's own page: the fill found on its mask
-                    // (held smaller than an A0 page) reaches the page as a region.
-                    SCOPED_TRACE(std::string(program->name) + " " + paper.name +
-                                 (landscape ? " landscape" : " portrait") + " as the job records it");
-                    CPageDC dc(width, height, 600);
-                    CPrintInfo info;
-                    info.m_rectDraw = CRect(0, 0, width, height);
-                    v.OnPrint(&dc, &info);
+                CPrintInfo info;
+                info.m_rectDraw = CRect(0, 0, width, height);
+                auto expectFillInsideTheStar = [&](CDC& dc) {
                     const int below = program->fillPetals ? 3 * p.m_nUnit / 2 : 5 * p.m_nUnit;
                     EXPECT_EQ(dc.GetPixel(p.m_nNodeX[0], p.m_nNodeY[0] + below), RGB(255, 0, 0)) << "the fill";
-                    EXPECT_EQ(dc.GetPixel(p.m_nBoardLeft + 3 * p.m_nUnit, p.m_nBoardBottom - 3 * p.m_nUnit), kWhite);
-                    EXPECT_EQ(dc.GetPixel(p.m_nBoardRight - 3 * p.m_nUnit, p.m_nBoardTop + 6 * p.m_nUnit), kWhite);
-                    for (int k = 1; k <= program->puzzle.nNodes; ++k)
-                        EXPECT_EQ(dc.GetPixel(p.m_nNodeX[static_cast<std::size_t>(k)] - p.m_nUnit,
-                                              p.m_nNodeY[static_cast<std::size_t>(k)] + p.m_nUnit),
-                                  kWhite)
-                            << "inside node " << k;
-                }
-                double reference = -1;
-                for (int denominator : {1, 3, 6, 10, 20})
-                {
-                    const double scale = 1.0 / denominator;
-                    if (scale * width * scale * height > 36.5e6)
-                        continue;  // more than a page surface may hold
-                    SCOPED_TRACE(std::string(program->name) + " " + paper.name + (landscape ? " landscape" : " portrait") +
-                                 " at 1/" + std::to_string(denominator));
-                    CSurfaceDC dc(width, height, 32, 600, true, scale);
-                    CPrintInfo info;
-                    info.m_rectDraw = CRect(0, 0, width, height);
-                    v.OnPrint(&dc, &info);
-
-                    // Inside the board's frame, below the guide.
-                    const CRect inside(p.m_nBoardLeft + p.m_nUnit, p.m_nBoardTop + 5 * p.m_nUnit,
-                                       p.m_nBoardRight - p.m_nUnit, p.m_nBoardBottom - p.m_nUnit);
-                    const double red = AfxTestColourShare(dc, RGB(255, 0, 0), inside);
-                    if (reference < 0)
-                        reference = red;
-                    EXPECT_NEAR(red, reference, 0.2 * reference) << "the fill's share of the board";
                     EXPECT_EQ(dc.GetPixel(p.m_nBoardLeft + 3 * p.m_nUnit, p.m_nBoardBottom - 3 * p.m_nUnit), kWhite);
                     EXPECT_EQ(dc.GetPixel(p.m_nBoardRight - 3 * p.m_nUnit, p.m_nBoardTop + 6 * p.m_nUnit), kWhite);
                     for (int k = 1; k <= program->puzzle.nNodes; ++k)
@@ -280,6 +246,34 @@ TEST(PicturePage, TheFillStaysInsideTheStarAtEveryScale)
                         const CPoint on = PointOnLine(*program, p, line);
                         EXPECT_EQ(dc.GetPixel(on.x, on.y), kGrey) << "line " << line;
                     }
+                };
+                const std::string name = std::string(program->name) + " " + paper.name +
+                                         (landscape ? " landscape" : " portrait");
+                {
+                    // The print job's own page: the fill found on its mask
+                    // (held smaller than an A0 page) reaches the page as a region.
+                    SCOPED_TRACE(name + " as the job records it");
+                    CPageDC dc(width, height, 600);
+                    v.OnPrint(&dc, &info);
+                    expectFillInsideTheStar(dc);
+                }
+                double reference = -1;
+                for (int denominator : {1, 3, 6, 10, 20})
+                {
+                    const double scale = 1.0 / denominator;
+                    if (scale * width * scale * height > 36.5e6)
+                        continue;  // more than a page surface may hold
+                    SCOPED_TRACE(name + " at 1/" + std::to_string(denominator));
+                    CSurfaceDC dc(width, height, 32, 600, true, scale);
+                    v.OnPrint(&dc, &info);
+                    expectFillInsideTheStar(dc);
+                    // Inside the board's frame, below the guide.
+                    const CRect inside(p.m_nBoardLeft + p.m_nUnit, p.m_nBoardTop + 5 * p.m_nUnit,
+                                       p.m_nBoardRight - p.m_nUnit, p.m_nBoardBottom - p.m_nUnit);
+                    const double red = AfxTestColourShare(dc, RGB(255, 0, 0), inside);
+                    if (reference < 0)
+                        reference = red;
+                    EXPECT_NEAR(red, reference, 0.2 * reference) << "the fill's share of the board";
                 }
             }
         }

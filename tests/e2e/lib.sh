@@ -283,6 +283,19 @@ wait_new_pdf() {
   return 1
 }
 
+# open_preview: File > Print Preview, up, with the keyboard, and drawn; sets
+# PREVIEW (its window) and PREVIEW_AREA (WxH+X+Y on the screen), and leaves
+# the screenshot in $E2E_TMP/shot.png.
+open_preview() {
+  choose_from_menu 20 v
+  PREVIEW=$(wait_window "Print Preview\$" 20) || fail "File > Print Preview opened no preview"
+  await_focus "$PREVIEW" || fail "the preview never got the keyboard"
+  await_settled
+  PREVIEW_AREA=$(xwininfo -id "$PREVIEW" | awk '
+    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {printf "%dx%d+%d+%d\n", w, h, x, y}')
+}
+
 # frame_cells IMAGE [GEOMETRY]: the board's red frame found in the image (or
 # in that part of it), its inside shrunk to 40x30 cells, one "r,g,b" a cell:
 # a picture of the board that two renderings of it can be compared by.

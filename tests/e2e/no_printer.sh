@@ -28,14 +28,8 @@ launch_at "$stamp" "$program" "$title"
 find_board "$E2E_TMP/shot.png"
 "$planner" "${name#pravell}" "$seed" 16 >"$E2E_TMP/plan"
 play_plan "$E2E_TMP/plan" "$LEFT" "$TOP"
-choose_from_menu 20 v
-preview=$(wait_window "Print Preview\$" 20) || fail "File > Print Preview opened no preview without a printer"
-await_focus "$preview" || fail "the preview never got the keyboard"
-await_settled
-read -r px py pw ph < <(xwininfo -id "$preview" | awk '
-  /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-  /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
-convert "$E2E_TMP/shot.png" -crop "${pw}x${ph}+${px}+${py}" +repage "$E2E_TMP/preview.png"
+open_preview
+convert "$E2E_TMP/shot.png" -crop "$PREVIEW_AREA" +repage "$E2E_TMP/preview.png"
 box=$(convert "$E2E_TMP/preview.png" -fill black +opaque '#FF0000' -format '%@' info:)
 red=$(convert "$E2E_TMP/preview.png" -crop "$box" +repage -shave 4x4 \
   -fx "(r > 0.9 && g < 0.1 && b < 0.1) ? 1 : 0" -format "%[fx:int(1000 * mean)]" info:)

@@ -54,14 +54,8 @@ if [[ "$print" == print ]]; then
 
   # The preview at its opening zoom shows what was printed: the board inside
   # its frame, compared cell by cell with the printed page.
-  choose_from_menu 20 v
-  preview=$(wait_window "Print Preview\$" 20) || fail "File > Print Preview opened no preview"
-  await_focus "$preview" || fail "the preview never got the keyboard"
-  await_settled
-  read -r px py pw ph < <(xwininfo -id "$preview" | awk '
-    /Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
-  frame_cells "$E2E_TMP/shot.png" "${pw}x${ph}+${px}+${py}" >"$E2E_TMP/preview.cells"
+  open_preview
+  frame_cells "$E2E_TMP/shot.png" "$PREVIEW_AREA" >"$E2E_TMP/preview.cells"
   pdftoppm -r 100 -png -singlefile "$pdf" "$E2E_TMP/printed100" 2>/dev/null
   frame_cells "$E2E_TMP/printed100.png" >"$E2E_TMP/printed.cells"
   agree=$(cells_agree "$E2E_TMP/preview.cells" "$E2E_TMP/printed.cells")
@@ -75,9 +69,7 @@ fi
 echo "PASS: $name played to the solved star with real input"
 
 if [[ "${E2E_EXIT:-}" == 1 ]]; then
-  choose_from_menu 20 v
-  preview=$(wait_window "Print Preview\$" 20) || fail "File > Print Preview opened no preview"
-  await_focus "$preview" || fail "the preview never got the keyboard"
+  open_preview
   xdotool key Escape
   await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
   exit_by_menu "$PID"
