@@ -4,6 +4,7 @@
 #include "CFrameWnd.h"
 #include "CPrintInfo.h"
 #include "Resources.h"
+#include "StartupChecks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -221,6 +222,17 @@ int AfxWinMain(int argc, char** argv)
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
+    // --help and --version answer without a display, as every Linux program does.
+    if (AnswerInfoSwitch(argc, argv))
+        return 0;
+    CString title;
+    AfxLoadString(AFX_IDS_APP_TITLE, title);
+    std::string program = title.Str();
+    for (char& c : program)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!DisplayAvailable(program.c_str()))
+        return 1;
+    EndQuietlyOnFatalErrors(program.c_str());
     // A desktop program says nothing on the terminal: a missing sound server
     // or printer is silence or a message box, not a line of library warnings.
     // QT_LOGGING_RULES still turns them back on.

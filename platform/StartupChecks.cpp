@@ -1,0 +1,155 @@
+#include "StartupChecks.h"
+
+#include "CString.h"
+#include "Resources.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string g_program;
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// "1, 0, 0, 1" as "1.0.0.1".
+std::string DottedVersion(const char* resourceVersion)
+{
+    std::string dotted;
+    for (const char* c = resourceVersion; c && *c; ++c)
+    {
+        if (*c == ',')
+            dotted += '.';
+        else if (*c != ' ')
+            dotted += *c;
+    }
+    return dotted;
+}
+
+void PrintHelp(const std::string& name, const std::string& title)
+{
+    std::printf("Usage: %s [FILE]\n"
+                "       %s /p FILE\n"
+                "       %s /pt FILE PRINTER\n"
+                "       %s --help | --version\n"
+                "\n"
+                "%s: swap the letters in the circles of the star until every line turns grey.\n"
+                "\n"
+                "  FILE              open with FILE as the document (a new game either way)\n"
+                "  /p FILE           print the page on the default printer, then end\n"
+                "  /pt FILE PRINTER  print the page on PRINTER, then end\n"
+                "  --help            show this help, then end\n"
+                "  --version         show the version, then end\n",
+                name.c_str(), name.c_str(), name.c_str(), name.c_str(), title.c_str());
+}
+
+void PrintVersion(const std::string& title)
+{
+    const AfxResourceModule* module = AfxGetResourceModule();
+    const AfxVersionInfo* version = module ? module->version : nullptr;
+    std::printf("%s %s\n", title.c_str(), version ? DottedVersion(version->productVersion).c_str() : "");
+    if (version && version->legalCopyright && *version->legalCopyright)
+        std::printf("%s\n", version->legalCopyright);
+}
+
+bool IsSocket(const std::string& path)
+{
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void QuietFatalHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg)
+        return;  // everything else stays filtered as the logging rules say
+    std::string display = Env("WAYLAND_DISPLAY");
+    if (display.empty())
+        display = Env("DISPLAY");
+    std::string reason = message.toLocal8Bit().toStdString();
+    if (const auto end = reason.find('\n'); end != std::string::npos)
+        reason.resize(end);
+    std::fprintf(stderr, "%s: display %s: %s\n", g_program.c_str(), display.empty() ? "(none)" : display.c_str(),
+                 reason.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+}  // namespace
+
+bool AnswerInfoSwitch(int argc, char** argv)
+{
+    CString title;
+    AfxLoadString(AFX_IDS_APP_TITLE, title);
+    const std::string name = LowerCase(title.Str());
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+        {
+            PrintHelp(name, title.Str());
+            return true;
+        }
+        if (arg == "--version")
+        {
+            PrintVersion(title.Str());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DisplayAvailable(const char* program)
+{
+    const std::string platform = Env("QT_QPA_PLATFORM");
+    if (platform.rfind("offscreen", 0) == 0 || platform.rfind("minimal", 0) == 0)
+        return true;  // no window system wanted
+    const std::string wayland = Env("WAYLAND_DISPLAY");
+    if (!wayland.empty() && platform.rfind("xcb", 0) != 0)
+    {
+        const std::string socket = wayland[0] == '/' ? wayland : Env("XDG_RUNTIME_DIR") + "/" + wayland;
+        if (IsSocket(socket))
+            return true;
+    }
+    const std::string x11 = Env("DISPLAY");
+    if (!x11.empty())
+    {
+        xcb_connection_t* connection = xcb_connect(x11.c_str(), nullptr);
+        const int error = xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+        if (!error)
+            return true;
+        std::fprintf(stderr, "%s: cannot open display %s: no X server answers there\n", program, x11.c_str());
+        return false;
+    }
+    if (!wayland.empty())
+        std::fprintf(stderr, "%s: cannot open display %s: no Wayland compositor answers there\n", program,
+                     wayland.c_str());
+    else
+        std::fprintf(stderr, "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n", program);
+    return false;
+}
+
+void EndQuietlyOnFatalErrors(const char* program)
+{
+    g_program = program;
+    qInstallMessageHandler(QuietFatalHandler);
+}
