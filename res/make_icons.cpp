@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 namespace {
 
 struct Point
@@ -151,9 +153,15 @@ std::string Svg(const std::vector<Point>& star, bool ok)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
                       "  <polygon points=\"" + points + "\" fill=\"#ff0000\" stroke=\"#5c5c5c\" stroke-width=\"10\" "
                       "stroke-linejoin=\"round\"/>\n";
+    // "OK!" as outlines, so that the icon looks the same whatever fonts are
+    // installed: a ring, a K of straight strokes, and an exclamation mark.
     if (ok)
-        svg += "  <text x=\"128\" y=\"152\" font-family=\"Liberation Sans, Arial, sans-serif\" font-weight=\"bold\" "
-               "font-size=\"72\" text-anchor=\"middle\" fill=\"#ffff00\">OK!</text>\n";
+        svg += "  <path fill=\"#ffff00\" fill-rule=\"evenodd\" d=\""
+               "M71 126a22 26 0 1 0 44 0a22 26 0 1 0 -44 0z"
+               "M82 126a11 16 0 1 0 22 0a11 16 0 1 0 -22 0z"
+               "M120 100h12v22l19 -22h15l-23 25l25 27h-15l-18 -21l-3 3v18h-12z"
+               "M173 100h12v38h-12z"
+               "M173 142h12v10h-12z\"/>\n";
     else
         svg += "  <circle cx=\"128\" cy=\"128\" r=\"26\" fill=\"#ffff00\"/>\n";
     return svg + "</svg>\n";
@@ -253,35 +261,27 @@ void Chunk(std::string& png, const char* type, const std::string& data)
     Put32(png, Crc(body));
 }
 
-// A PNG with the image data in stored (uncompressed) deflate blocks: small
-// icons need no compression, and this needs no library.
+// A PNG, its rows (each with the "up" filter, which suits smooth pictures)
+// deflated at zlib's best level: lossless, and a fraction of the raw size.
 std::string Png(const std::vector<unsigned char>& rgba, int size)
 {
+    const std::size_t stride = static_cast<std::size_t>(size) * 4;
     std::string raw;
-    for (int y = 0; y < size; ++y)
+    for (std::size_t y = 0; y < static_cast<std::size_t>(size); ++y)
     {
-        raw += '\0';  // no filter
-        raw.append(reinterpret_cast<const char*>(&rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) * 4]),
-                   static_cast<std::size_t>(size) * 4);
+        raw += '\x02';  // filter: up
+        for (std::size_t x = 0; x < stride; ++x)
+        {
+            const unsigned char above = y > 0 ? rgba[(y - 1) * stride + x] : 0;
+            raw += static_cast<char>(static_cast<unsigned char>(rgba[y * stride + x] - above));
+        }
     }
-    std::string zlib = "\x78\x01";
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : raw)
-    {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    for (std::size_t pos = 0; pos < raw.size(); pos += 65535)
-    {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - pos);
-        zlib += static_cast<char>(pos + n == raw.size() ? 1 : 0);
-        zlib += static_cast<char>(n & 0xFF);
-        zlib += static_cast<char>(n >> 8);
-        zlib += static_cast<char>(~n & 0xFF);
-        zlib += static_cast<char>((~n >> 8) & 0xFF);
-        zlib.append(raw, pos, n);
-    }
-    Put32(zlib, (b << 16) | a);
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string zlib(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(zlib.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return std::string();
+    zlib.resize(packedSize);
 
     std::string png = "\x89PNG\r\n\x1a\n";
     std::string header;

@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev zlib1g-dev
   # Qt 6: widgets, printing, sound, and the offscreen platform for tests
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins
   libqt6multimedia6 qt6-image-formats-plugins

@@ -27,6 +27,15 @@ desktop-file-validate "$stage"/usr/share/applications/*.desktop || fail "desktop
 grep -q '^Categories=Game;LogicGame;$' "$stage/usr/share/applications/org.example.larkspur.pravell4.desktop" ||
   fail "desktop entry lacks its categories"
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.xml || fail "metainfo does not validate"
+# Icons: compressed PNGs; scalable ones that need no fonts.
+for png in "$stage"/usr/share/icons/hicolor/256x256/apps/*.png; do
+  size=$(stat -c %s "$png")
+  ((size < 20000)) || fail "$(basename "$png") at 256 pixels is $size bytes: not compressed"
+  identify "$png" >/dev/null 2>&1 || fail "$(basename "$png") is not a readable PNG"
+done
+if grep -l '<text' "$stage"/usr/share/icons/hicolor/scalable/apps/*.svg; then
+  fail "a scalable icon draws text, which depends on the fonts installed"
+fi
 grep -q 'release version="1.0.0.1"' "$stage/usr/share/metainfo/org.example.larkspur.pravell6.metainfo.xml" ||
   fail "metainfo lacks the version"
 
