@@ -274,3 +274,9 @@ void AfxBenchPlayPageToPdf(const CPageDC& dc, const char* path)
     QPainter painter(&pdf);
     page.Play(painter, Ink::AsIs(1.0));
 }
+
+bool AfxTestSaveView(CView* view, const char* path)
+{
+    const DeviceSurface* surface = view ? view->Surface() : nullptr;
+    return surface && surface->Image().save(QString::fromLocal8Bit(path), "PNG");
+}

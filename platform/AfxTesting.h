@@ -120,6 +120,9 @@ protected:
     void OnTextOut(int x, int y, const char* text, int length, int fontHeight) override;
 };
 
+// Saves what a view's surface holds as a PNG file; false when it cannot.
+bool AfxTestSaveView(CView* view, const char* path);
+
 // Plays a recorded page into a PDF file as the print job plays it on a printer.
 void AfxBenchPlayPageToPdf(const CPageDC& dc, const char* path);
 

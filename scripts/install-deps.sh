@@ -21,7 +21,9 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   faketime
   # desktop integration checks and the Debian package
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian man-db
+  # the manual pages are written in POD
+  perl
 )
 
 missing=()

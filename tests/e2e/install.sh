@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installing: "cmake --install" puts both programs, their desktop entries,
-# icons and AppStream files in the usual places, and the entries and files
-# validate. As root, the Debian package from cpack installs with dpkg, the
-# installed program starts under Xvfb, and the package removes cleanly.
+# Installing: "cmake --install" puts both programs (in /usr/games), their
+# desktop entries, icons, AppStream files, manual pages and the package's
+# copyright and changelog in the usual places, and the entries and files
+# validate. As root, the Debian package from cpack passes lintian, installs
+# with dpkg, the installed program starts under Xvfb, its manual page shows,
+# and the package removes cleanly.
 # Usage: install.sh BUILD_DIR
 source "$(dirname "$0")/lib.sh"
 build=$(cd "$1" && pwd)
@@ -10,7 +12,9 @@ stage="$E2E_TMP/stage"
 
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$E2E_TMP/install.log" || fail "cmake --install failed"
 expected=(
-  usr/bin/pravell4 usr/bin/pravell6
+  usr/games/pravell4 usr/games/pravell6
+  usr/share/man/man6/pravell4.6.gz usr/share/man/man6/pravell6.6.gz
+  usr/share/doc/pravell/copyright usr/share/doc/pravell/changelog.Debian.gz
   usr/share/applications/org.example.larkspur.pravell4.desktop
   usr/share/applications/org.example.larkspur.pravell6.desktop
   usr/share/metainfo/org.example.larkspur.pravell4.metainfo.xml
@@ -26,7 +30,12 @@ echo "installed: $(find "$stage" -type f | wc -l) files"
 desktop-file-validate "$stage"/usr/share/applications/*.desktop || fail "desktop entries do not validate"
 grep -q '^Categories=Game;LogicGame;$' "$stage/usr/share/applications/org.example.larkspur.pravell4.desktop" ||
   fail "desktop entry lacks its categories"
-appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.xml || fail "metainfo does not validate"
+appstreamcli validate --pedantic --no-net "$stage"/usr/share/metainfo/*.xml || fail "metainfo does not validate"
+grep -q '<screenshot type="default">' "$stage/usr/share/metainfo/org.example.larkspur.pravell4.metainfo.xml" ||
+  fail "metainfo has no screenshot"
+identify "$stage/usr/share/doc/pravell/screenshots/pravell6-board.png" >/dev/null 2>&1 || fail "no screenshot of the board"
+man -l "$stage/usr/share/man/man6/pravell4.6.gz" 2>/dev/null | grep -q -- "/pt FILE PRINTER" ||
+  fail "the manual page does not show the switches"
 # Icons: compressed PNGs; scalable ones that need no fonts.
 for png in "$stage"/usr/share/icons/hicolor/256x256/apps/*.png; do
   size=$(stat -c %s "$png")
@@ -49,12 +58,14 @@ fi
 (cd "$E2E_TMP" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_TMP/pkg" >"$E2E_TMP/cpack.log" 2>&1) ||
   fail "cpack failed: $(tail -3 "$E2E_TMP/cpack.log")"
 deb=$(ls "$E2E_TMP"/pkg/pravell_*.deb)
+lintian --fail-on error,warning "$deb" >"$E2E_TMP/lintian.log" 2>&1 || fail "lintian: $(grep -E '^[EW]:' "$E2E_TMP/lintian.log" | head -5)"
 dpkg -i "$deb" >"$E2E_TMP/dpkg.log" 2>&1 || { dpkg -r pravell >/dev/null 2>&1; fail "dpkg -i failed: $(tail -3 "$E2E_TMP/dpkg.log")"; }
 trap 'dpkg -r pravell >/dev/null 2>&1 || true; e2e_cleanup' EXIT
-[[ -x /usr/bin/pravell4 ]] || fail "the package did not install /usr/bin/pravell4"
+[[ -x /usr/games/pravell4 ]] || fail "the package did not install /usr/games/pravell4"
+man 6 pravell4 2>/dev/null | grep -q "four-line star" || fail "man 6 pravell4 does not show the page"
 
 start_xvfb 24
-/usr/bin/pravell4 >"$E2E_TMP/out.log" 2>&1 &
+/usr/games/pravell4 >"$E2E_TMP/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
 wait_window " - Pravell4\$" >/dev/null || fail "the installed program shows no window"
