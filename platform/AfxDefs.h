@@ -118,6 +118,16 @@ inline constexpr UINT MK_RBUTTON = 0x0002;
 inline constexpr UINT MK_SHIFT = 0x0004;
 inline constexpr UINT MK_CONTROL = 0x0008;
 
+// Key messages: the key was down before this message (the keyboard repeats it).
+inline constexpr UINT KF_REPEAT = 0x4000;
+// Keys whose state GetKeyState reports.
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;  // Alt
+// Negative while the key is down, as of the key message being handled.
+using SHORT = std::int16_t;
+SHORT GetKeyState(int virtualKey);
+
 // Font request constants.
 inline constexpr int ANSI_CHARSET = 0;
 inline constexpr int OUT_DEVICE_PRECIS = 5;

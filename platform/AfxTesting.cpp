@@ -1,5 +1,7 @@
 #include "AfxTesting.h"
 
+#include "KeyCodes.h"
+
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "Resources.h"
@@ -8,6 +10,7 @@
 #include "PageRecording.h"
 #include "ViewWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -179,19 +182,49 @@ void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key)
         qtModifiers |= Qt::ShiftModifier;
     if (modifiers & FALT)
         qtModifiers |= Qt::AltModifier;
-    int qtKey = static_cast<int>(key);
-    switch (key)
-    {
-    case VK_BACK: qtKey = Qt::Key_Backspace; break;
-    case VK_INSERT: qtKey = Qt::Key_Insert; break;
-    case VK_DELETE: qtKey = Qt::Key_Delete; break;
-    case VK_F6: qtKey = Qt::Key_F6; break;
-    case VK_ESCAPE: qtKey = Qt::Key_Escape; break;
-    default: break;
-    }
+    int qtKey = QtKeyFor(key);
+    if (key == VK_TAB && (modifiers & FSHIFT))
+        qtKey = Qt::Key_Backtab;  // what the keyboard sends for Shift+Tab
     widget->activateWindow();
     QApplication::setActiveWindow(widget);
-    QTest::keyClick(widget, static_cast<Qt::Key>(qtKey), qtModifiers);
+    QWidget* target = widget->focusWidget() ? widget->focusWidget() : widget;
+    QTest::keyClick(target, static_cast<Qt::Key>(qtKey), qtModifiers);
+}
+
+unsigned AfxTestWindowPixel(CView* view, int x, int y)
+{
+    QWidget* widget = view->Widget();
+    if (!widget || x < 0 || y < 0 || x >= widget->width() || y >= widget->height())
+        return 0xFFFFFFFF;
+    const QImage shown = widget->grab(QRect(x, y, 1, 1)).toImage();
+    const QRgb c = shown.pixel(0, 0);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+std::vector<AfxAccessiblePart> AfxTestReadAccessible(CView* view)
+{
+    std::vector<AfxAccessiblePart> parts;
+    QWidget* widget = view->Widget();
+    QAccessibleInterface* window = widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    if (!window)
+        return parts;
+    const auto describe = [&](QAccessibleInterface* item) {
+        const QAccessible::Role role = item->role();
+        const QRect r = item->rect();
+        const QPoint topLeft = widget->mapFromGlobal(r.topLeft());
+        parts.push_back({CString(item->text(QAccessible::Name).toStdString()),
+                         CString(item->text(QAccessible::Description).toStdString()),
+                         role == QAccessible::Canvas   ? "canvas"
+                         : role == QAccessible::Button ? "button"
+                         : role == QAccessible::StaticText ? "label"
+                                                           : "other",
+                         item->state().focused != 0, item->state().selected != 0,
+                         CRect(topLeft.x(), topLeft.y(), topLeft.x() + r.width(), topLeft.y() + r.height())});
+    };
+    describe(window);
+    for (int i = 0; i < window->childCount(); ++i)
+        describe(window->child(i));
+    return parts;
 }
 
 void AfxTestResizeView(CView* view, int width, int height)

@@ -87,10 +87,28 @@ void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook);
 // path, or an empty one to cancel.
 void AfxSetFileDialogHook(std::function<CString(bool save)> hook);
 
-// Presses keys on a frame as the keyboard would, shortcuts included:
-// modifiers FCONTROL, FSHIFT, FALT; key a capital letter or a VK_ code.
+// Presses keys on a frame as the keyboard would, shortcuts included: the
+// key goes to the frame's window that has the keyboard. Modifiers FCONTROL,
+// FSHIFT, FALT; key a capital letter or a VK_ code.
 class CFrameWnd;
 void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key);
+
+// The colour a view's window puts on the screen at a client point when it
+// paints now: its surface with whatever the window draws over it.
+unsigned AfxTestWindowPixel(CView* view, int x, int y);
+
+// A view's window as assistive technology reads it through Qt: the window
+// first, then each part in order.
+struct AfxAccessiblePart
+{
+    CString name;
+    CString description;
+    CString role;  // "canvas", "button", "label"
+    bool focused;
+    bool selected;
+    CRect area;  // in the window's client pixels
+};
+std::vector<AfxAccessiblePart> AfxTestReadAccessible(CView* view);
 
 // The frame's menu as built, in menu order: each top-level entry, then its items.
 struct AfxMenuItemState

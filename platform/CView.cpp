@@ -94,6 +94,14 @@ void CView::OnWidgetResized()
     Invalidate();
 }
 
+void CView::SetOverlay(std::vector<OverlayRing> rings)
+{
+    m_overlay = std::move(rings);
+    // Only the screen changes: the surface is copied again with the new rings.
+    if (m_pWidget)
+        m_pWidget->update();
+}
+
 void CView::Invalidate(BOOL)
 {
     m_bPaintPending = true;

@@ -4,6 +4,7 @@
 #include "CWnd.h"
 
 #include <memory>
+#include <vector>
 
 class CDocument;
 class CPrintInfo;
@@ -49,6 +50,18 @@ public:
     DeviceSurface* Surface() const override;
     void ShowDrawing() override;
 
+    // Rings drawn over the window and never into its surface, so that what a
+    // context reads back, fills or prints never meets them: the keyboard's
+    // focus mark. A strong ring stands out more (a letter picked up).
+    struct OverlayRing
+    {
+        CPoint centre;
+        int radius = 0;
+        bool strong = false;
+    };
+    void SetOverlay(std::vector<OverlayRing> rings);
+    const std::vector<OverlayRing>& Overlay() const { return m_overlay; }
+
     // Platform side: builds the window as the frame's client, or on its own.
     void CreateWindowFor(CFrameWnd* frame, CDocument* document);
 
@@ -65,6 +78,7 @@ private:
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pFrame = nullptr;
     std::unique_ptr<DeviceSurface> m_pSurface;
+    std::vector<OverlayRing> m_overlay;
     bool m_bPaintPending = false;
     bool m_bPaintQueued = false;
     bool m_bPainting = false;

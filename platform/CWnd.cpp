@@ -81,3 +81,32 @@ CString CWnd::GetWindowText() const
 void CWnd::OnLButtonDown(UINT, CPoint) {}
 void CWnd::OnLButtonUp(UINT, CPoint) {}
 void CWnd::OnLButtonDblClk(UINT, CPoint) {}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {}
+
+CString CWnd::GetAccessibleName(int part) const
+{
+    return part == 0 ? GetWindowText() : CString();
+}
+
+CString CWnd::GetAccessibleDescription(int) const
+{
+    return CString();
+}
+
+AccRole CWnd::GetAccessibleRole(int part) const
+{
+    return part == 0 ? AccRole::Client : AccRole::Label;
+}
+
+CRect CWnd::GetAccessibleLocation(int) const
+{
+    CRect client;
+    GetClientRect(&client);
+    return client;
+}
+
+UINT CWnd::GetAccessibleState(int) const
+{
+    return 0;
+}

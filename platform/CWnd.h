@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessible.h"
 #include "AfxDefs.h"
 #include "CObject.h"
 #include "CString.h"
@@ -34,6 +35,26 @@ public:
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);
     virtual void OnLButtonDblClk(UINT flags, CPoint point);
+
+    // Key messages for the window that has the keyboard: the virtual key,
+    // the repeat count, and KF_REPEAT in flags when the key was already down
+    // (the keyboard repeating it). Keys bound to commands never arrive here.
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+    // The window and its parts as assistive technology sees them; part 0 is
+    // the window. Locations are in client pixels. Asked only while something
+    // listens.
+    virtual int GetAccessibleChildCount() const { return 0; }
+    virtual CString GetAccessibleName(int part) const;
+    virtual CString GetAccessibleDescription(int part) const;
+    virtual AccRole GetAccessibleRole(int part) const;
+    virtual CRect GetAccessibleLocation(int part) const;
+    virtual UINT GetAccessibleState(int part) const;
+    // Tells listeners that a part changed; costs nothing when none listens.
+    void NotifyAccessible(AccEvent event, int part);
+    // Whether anything listens: texts for listeners need not be made otherwise.
+    static bool AccessibilityActive();
 
     // Platform side.
     QWidget* Widget() const { return m_pWidget; }

@@ -3,6 +3,7 @@
 #include "CFrameWnd.h"
 #include "CaptionBar.h"
 #include "DesktopSession.h"
+#include "KeyCodes.h"
 #include "Resources.h"
 
 #include <QAction>
@@ -16,26 +17,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-int QtKey(UINT key)
-{
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
-        return static_cast<int>(key);
-    switch (key)
-    {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_INSERT: return Qt::Key_Insert;
-    case VK_DELETE: return Qt::Key_Delete;
-    case VK_F6: return Qt::Key_F6;
-    case VK_NEXT: return Qt::Key_PageDown;
-    case VK_PRIOR: return Qt::Key_PageUp;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    default: return 0;
-    }
-}
-
-}  // namespace
 
 FrameWidget::FrameWidget(CFrameWnd* frame)
     : m_pFrame(frame)
@@ -132,7 +113,7 @@ void FrameWidget::BuildAccelerators(unsigned accelId)
     for (std::size_t i = 0; i < table->count; ++i)
     {
         const AfxAccelEntry& entry = table->entries[i];
-        const int key = QtKey(entry.key);
+        const int key = QtKeyFor(entry.key);
         if (!key)
             continue;
         Qt::KeyboardModifiers modifiers;

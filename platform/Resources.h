@@ -29,8 +29,16 @@ struct AfxMenuEntry
     UINT command;
 };
 
-// Virtual keys the accelerator tables use (letters are their capitals).
+// Virtual keys of accelerator tables and key messages (letters and digits
+// are their characters: 'A', '7').
 inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_TAB = 0x09;
+inline constexpr UINT VK_RETURN = 0x0D;
+inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F6 = 0x75;

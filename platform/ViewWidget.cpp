@@ -2,7 +2,12 @@
 
 #include "CView.h"
 #include "DeviceSurface.h"
+#include "KeyCodes.h"
+#include "WindowAccessible.h"
 
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,6 +45,7 @@ ViewWidget::ViewWidget(CView* view, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    InstallWindowAccessibility();
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event)
@@ -68,6 +74,32 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     else
     {
         painter.drawImage(QRectF(area), surface->Image(), QRectF(device));
+    }
+    PaintOverlay(painter);
+}
+
+void ViewWidget::PaintOverlay(QPainter& painter)
+{
+    const auto& rings = m_pView->Overlay();
+    if (rings.empty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // Black on a white band reads on every guide colour the lines can have;
+    // a picked-up letter gets the desktop's highlight outside that.
+    for (const CView::OverlayRing& ring : rings)
+    {
+        const QPointF centre(ring.centre.x + 0.5, ring.centre.y + 0.5);
+        const qreal r = ring.radius;
+        painter.setPen(QPen(Qt::white, 4));
+        painter.drawEllipse(centre, r, r);
+        painter.setPen(QPen(Qt::black, 2));
+        painter.drawEllipse(centre, r, r);
+        if (ring.strong)
+        {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+            painter.drawEllipse(centre, r + 4, r + 4);
+        }
     }
 }
 
@@ -100,4 +132,76 @@ void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_pView->OnLButtonDblClk(KeyFlags(event), ClientPoint(event));
+}
+
+namespace {
+
+// The modifiers of the key message being handled, for GetKeyState.
+Qt::KeyboardModifiers g_keyMessageModifiers;
+bool g_inKeyMessage = false;
+
+}  // namespace
+
+SHORT GetKeyState(int virtualKey)
+{
+    const Qt::KeyboardModifiers held =
+        g_inKeyMessage ? g_keyMessageModifiers : QGuiApplication::queryKeyboardModifiers();
+    Qt::KeyboardModifier wanted = Qt::NoModifier;
+    switch (virtualKey)
+    {
+    case VK_SHIFT: wanted = Qt::ShiftModifier; break;
+    case VK_CONTROL: wanted = Qt::ControlModifier; break;
+    case VK_MENU: wanted = Qt::AltModifier; break;
+    default: return 0;
+    }
+    return (held & wanted) ? static_cast<SHORT>(-128) : 0;
+}
+
+void ViewWidget::SendKey(QKeyEvent* event, bool down)
+{
+    const UINT key = VirtualKeyFor(event->key());
+    if (!key)
+    {
+        event->ignore();
+        return;
+    }
+    g_keyMessageModifiers = event->modifiers();
+    // Shift+Tab arrives as its own key; the view sees Tab with Shift held.
+    if (event->key() == Qt::Key_Backtab)
+        g_keyMessageModifiers |= Qt::ShiftModifier;
+    g_inKeyMessage = true;
+    const UINT flags = event->isAutoRepeat() ? KF_REPEAT : 0;
+    if (down)
+        m_pView->OnKeyDown(key, 1, flags);
+    else
+        m_pView->OnKeyUp(key, 1, flags);
+    g_inKeyMessage = false;
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* event)
+{
+    SendKey(event, true);
+}
+
+void ViewWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    SendKey(event, false);
+}
+
+bool ViewWidget::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void ViewWidget::focusInEvent(QFocusEvent*)
+{
+    // The keyboard's part of the board is focused only while the window has
+    // the keyboard; listeners hear where it is again.
+    m_pView->NotifyAccessible(AccEvent::Focus, 0);
+    update();
+}
+
+void ViewWidget::focusOutEvent(QFocusEvent*)
+{
+    update();
 }

@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
+class QPainter;
+
 class CView;
 
-// Shows a view's surface and passes the left button to the view. It never
-// draws the game itself: the paint event only copies the surface.
+// Shows a view's surface and passes the left button and the keyboard to the
+// view. It never draws the game itself: the paint event copies the surface
+// and puts the view's overlay rings on top.
 class ViewWidget : public QWidget
 {
 public:
@@ -22,7 +25,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab are the view's keys: there is nothing else to move to
+    // (the menu is reached with Alt or F10).
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void PaintOverlay(QPainter& painter);
+    void SendKey(QKeyEvent* event, bool down);
+
     CView* m_pView;
 };

@@ -24,6 +24,8 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev lintian man-db
   # the manual pages are written in POD
   perl
+  # the accessibility end-to-end test: the AT-SPI registry, a session bus and a client
+  at-spi2-core dbus python3-pyatspi
 )
 
 missing=()

@@ -67,6 +67,9 @@ void CPravellView::Drop(int from, int to)
     m_puzzle.TestSolved();
     if (m_puzzle.m_bSolved == 1)
         ShowSolved();
+    else if (m_state.m_bKeyInspect)
+        ShowKeyMarks();  // the lines' sums have moved
+    AnnounceDrop(from, to);
 }
 
 void CPravellView::Inspect(CPoint point)
@@ -94,6 +97,9 @@ void CPravellView::RemoveMarker()
 {
     SetMarker(m_state.m_nGuideMark, RGB(255, 255, 255));
     m_state.m_nGuideMark = 0;
+    // The keyboard's arrows stay while its inspection is on.
+    if (m_state.m_bKeyInspect)
+        ShowKeyMarks();
 }
 
 void CPravellView::SetMarker(int slot, COLORREF colour)
@@ -112,7 +118,13 @@ void CPravellView::ShowSolved()
         m_state.m_bSolvedSoundPlayed = 1;
         PlaySoundResource(m_program.solvedSound);
     }
+    // The keyboard's mark and arrows go before the fill: a locked board
+    // takes no keys.
+    HideKeyMarks();
+    m_state.m_bKeyInspect = 0;
+    m_state.m_nKeyPicked = 0;
     m_state.m_bLocked = 1;
+    ShowKeyOverlay();
     DrawSolved();
 }
 

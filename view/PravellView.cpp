@@ -138,6 +138,10 @@ void CPravellView::DrawBoard(CDC* pDC)
     // A solved board shows its solved display on every paint, without the sound.
     if (m_state.m_bLocked == 1)
         DrawSolved();
+    // The board's fill wiped the keyboard's inspection arrows; they stay
+    // while its inspection is on.
+    else if (m_state.m_bKeyInspect)
+        ShowKeyMarks();
 
     if (!m_state.m_bWelcomeShown)
     {

@@ -18,6 +18,12 @@ struct PlayState
     int m_bSolvedSoundPlayed = 0;
     int m_bDisplayRejected = 0;
     int m_nPressNode = 0, m_nGuideMark = 0, m_nReleaseNode = 0;
+    // The keyboard's play: the node its mark is on (0 until the first play
+    // key), the node whose letter it has picked up, and whether it shows the
+    // inspection arrows of the lines through its node (and which).
+    int m_nKeyNode = 0, m_nKeyPicked = 0;
+    int m_bKeyInspect = 0;
+    int m_nKeyMarks[2] = {};
 };
 
 // The guide's colours as the display shows them, read at the first paint:
@@ -82,6 +88,21 @@ public:
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
 
+    // The keyboard: arrows and Tab move the mark between nodes, Space or
+    // Enter picks up the letter on the marked node and drops it on another
+    // (a drop as the mouse makes it), Esc puts it back, I shows or hides the
+    // inspection arrows of the lines through the marked node.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+
+    // The board for screen readers: the nodes (1..N, named by their letters)
+    // and the lines (N+1..N+L, with their place on the guide in words).
+    int GetAccessibleChildCount() const override;
+    CString GetAccessibleName(int part) const override;
+    CString GetAccessibleDescription(int part) const override;
+    AccRole GetAccessibleRole(int part) const override;
+    CRect GetAccessibleLocation(int part) const override;
+    UINT GetAccessibleState(int part) const override;
+
     // A letter picked up on node `from` and dropped on node `to`: the swap,
     // the redrawn star, the solved test and, once solved, the solved display
     // with its sound. Ignored before the first paint, on a locked board, and
@@ -115,6 +136,13 @@ private:
     void SetMarker(int slot, COLORREF colour);
     // The sound (once), the lock, and the solved display.
     void ShowSolved();
+    // The keyboard's mark, picked letter and inspection arrows as they stand.
+    void MoveKeyNode(int node);
+    void ShowKeyMarks();
+    void HideKeyMarks();
+    void ShowKeyOverlay();
+    // Tells listeners what a drop changed.
+    void AnnounceDrop(int from, int to);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BoardLayout.h"
+#include "PravellProgram.h"
+
+#include <string>
+
+// The board in words, for those who listen to it rather than look at it.
+
+// Where a line's sum stands on the guide: "on target", "one step below",
+// "three steps above". Below means a sum under the target.
+std::string GuidePlaceWords(int stepsFromTarget);
+
+// Where a node is on the star: "outer point, top", "inner point, lower left".
+// Outer and inner are told by the distance from the star centre, the side by
+// the nearest of eight directions.
+std::string NodePlaceWords(const PravellProgram& program, const BoardLayout& layout, int node);

@@ -1,0 +1,39 @@
+#include "NodeNavigation.h"
+
+#include <cstdlib>
+#include <limits>
+
+int StepFromNode(const PravellProgram& program, const BoardLayout& layout, int from, NodeStep step)
+{
+    const int n = program.puzzle.nNodes;
+    if (from < 1 || from > n)
+        return 1;
+    switch (step)
+    {
+    case NodeStep::Next: return from % n + 1;
+    case NodeStep::Previous: return (from + n - 2) % n + 1;
+    default: break;
+    }
+    const auto at = [&](int k) { return static_cast<std::size_t>(k); };
+    long long best = std::numeric_limits<long long>::max();
+    int bestNode = from;
+    for (int k = 1; k <= n; ++k)
+    {
+        const long long dx = layout.m_nNodeX[at(k)] - layout.m_nNodeX[at(from)];
+        const long long dy = layout.m_nNodeY[at(k)] - layout.m_nNodeY[at(from)];
+        long long ahead = 0, aside = 0;
+        switch (step)
+        {
+        case NodeStep::Left: ahead = -dx, aside = dy; break;
+        case NodeStep::Right: ahead = dx, aside = dy; break;
+        case NodeStep::Up: ahead = -dy, aside = dx; break;
+        default: ahead = dy, aside = dx; break;
+        }
+        if (ahead <= 0)
+            continue;
+        const long long score = ahead + 2 * std::llabs(aside);
+        if (score < best)
+            best = score, bestNode = k;
+    }
+    return bestNode;
+}

@@ -1,0 +1,122 @@
+// The board in words for screen readers: the nodes with their letters and
+// places, the lines with their letters and their place on the guide.
+#include "BoardWords.h"
+#include "PravellView.h"
+
+#include <algorithm>
+
+namespace {
+
+bool OnLine(const PuzzleVariant& v, int line, int node)
+{
+    for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
+        if (v.Node(line, position) == node)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int CPravellView::GetAccessibleChildCount() const
+{
+    // Before the first paint there is no board to describe.
+    return m_state.m_bFirstPaintDone ? m_program.puzzle.nNodes + m_program.puzzle.nLines : 0;
+}
+
+CString CPravellView::GetAccessibleName(int part) const
+{
+    const PuzzleVariant& v = m_program.puzzle;
+    if (part == 0)
+        return CString(m_program.name) + " board";
+    if (part <= v.nNodes)
+        return m_text.m_strLetter[m_puzzle.m_nLetterAt[part]];
+    const int line = part - v.nNodes;
+    CString name = CString("Line ") + std::to_string(line).c_str() + ":";
+    for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
+        name += CString(position == 0 ? " " : ", ") + m_text.m_strLetter[m_puzzle.m_nLetterAt[v.Node(line, position)]];
+    return name;
+}
+
+CString CPravellView::GetAccessibleDescription(int part) const
+{
+    const PuzzleVariant& v = m_program.puzzle;
+    if (part == 0)
+    {
+        if (m_state.m_bLocked == 1)
+            return "Solved: every line on target";
+        int onTarget = 0;
+        for (int line = 1; line <= v.nLines; ++line)
+            onTarget += m_puzzle.LineSum(line) == v.nTarget;
+        return CString(std::to_string(onTarget).c_str()) + " of " + std::to_string(v.nLines).c_str() +
+               " lines on target";
+    }
+    if (part <= v.nNodes)
+    {
+        CString place = NodePlaceWords(m_program, m_layout, part).c_str();
+        return part == m_state.m_nKeyPicked ? place + ", picked up" : place;
+    }
+    return GuidePlaceWords(m_puzzle.LineSum(part - v.nNodes) - v.nTarget).c_str();
+}
+
+AccRole CPravellView::GetAccessibleRole(int part) const
+{
+    if (part == 0)
+        return AccRole::Client;
+    return part <= m_program.puzzle.nNodes ? AccRole::Button : AccRole::Label;
+}
+
+CRect CPravellView::GetAccessibleLocation(int part) const
+{
+    const PuzzleVariant& v = m_program.puzzle;
+    const int r = 2 * m_layout.m_nUnit;
+    const auto disc = [&](int node) {
+        const auto k = static_cast<std::size_t>(node);
+        return CRect(m_layout.m_nNodeX[k] - r, m_layout.m_nNodeY[k] - r, m_layout.m_nNodeX[k] + r,
+                     m_layout.m_nNodeY[k] + r);
+    };
+    if (part == 0 || part > v.nNodes + v.nLines)
+        return CView::GetAccessibleLocation(0);
+    if (part <= v.nNodes)
+        return disc(part);
+    // A line: the box around the discs of its nodes.
+    const int line = part - v.nNodes;
+    CRect box = disc(v.Node(line, 0));
+    for (int position = 1; position < PuzzleVariant::kNodesPerLine; ++position)
+    {
+        const CRect d = disc(v.Node(line, position));
+        box = CRect(std::min(box.left, d.left), std::min(box.top, d.top), std::max(box.right, d.right),
+                    std::max(box.bottom, d.bottom));
+    }
+    return box;
+}
+
+UINT CPravellView::GetAccessibleState(int part) const
+{
+    if (part < 1 || part > m_program.puzzle.nNodes)
+        return 0;
+    UINT state = ACC_STATE_FOCUSABLE;
+    if (part == m_state.m_nKeyNode)
+        state |= ACC_STATE_FOCUSED;
+    if (part == m_state.m_nKeyPicked)
+        state |= ACC_STATE_SELECTED;
+    return state;
+}
+
+void CPravellView::AnnounceDrop(int from, int to)
+{
+    if (!AccessibilityActive())
+        return;
+    const PuzzleVariant& v = m_program.puzzle;
+    NotifyAccessible(AccEvent::NameChange, from);
+    NotifyAccessible(AccEvent::NameChange, to);
+    for (int line = 1; line <= v.nLines; ++line)
+    {
+        if (!OnLine(v, line, from) && !OnLine(v, line, to))
+            continue;
+        NotifyAccessible(AccEvent::NameChange, v.nNodes + line);
+        NotifyAccessible(AccEvent::DescriptionChange, v.nNodes + line);
+    }
+    NotifyAccessible(AccEvent::DescriptionChange, 0);
+    if (m_state.m_bLocked == 1)
+        NotifyAccessible(AccEvent::Alert, 0);
+}

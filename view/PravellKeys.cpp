@@ -1,0 +1,139 @@
+// Play with the keyboard: the same drops as the mouse makes, with a mark to
+// show which node the keys work on.
+#include "BoardArrows.h"
+#include "NodeNavigation.h"
+#include "PravellView.h"
+#include "Resources.h"
+
+#include <algorithm>
+
+namespace {
+
+// How far outside a node's rim the keyboard's rings stand, in units and pixels.
+constexpr int kMarkGap = 4;
+constexpr int kPickedGap = 9;
+
+}  // namespace
+
+void CPravellView::OnKeyDown(UINT nChar, UINT, UINT nFlags)
+{
+    if (!m_state.m_bFirstPaintDone || m_state.m_bLocked == 1)
+        return;
+    // Keys with Ctrl or Alt belong to the menu and its shortcuts.
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
+        return;
+    const bool repeated = (nFlags & KF_REPEAT) != 0;
+    // The first play key only shows where the keyboard is.
+    if (m_state.m_nKeyNode == 0 && nChar != VK_ESCAPE)
+    {
+        if (!repeated)
+            MoveKeyNode(1);
+        return;
+    }
+    switch (nChar)
+    {
+    case VK_LEFT: MoveKeyNode(StepFromNode(m_program, m_layout, m_state.m_nKeyNode, NodeStep::Left)); break;
+    case VK_RIGHT: MoveKeyNode(StepFromNode(m_program, m_layout, m_state.m_nKeyNode, NodeStep::Right)); break;
+    case VK_UP: MoveKeyNode(StepFromNode(m_program, m_layout, m_state.m_nKeyNode, NodeStep::Up)); break;
+    case VK_DOWN: MoveKeyNode(StepFromNode(m_program, m_layout, m_state.m_nKeyNode, NodeStep::Down)); break;
+    case VK_TAB:
+        MoveKeyNode(StepFromNode(m_program, m_layout, m_state.m_nKeyNode,
+                                 GetKeyState(VK_SHIFT) < 0 ? NodeStep::Previous : NodeStep::Next));
+        break;
+    case VK_SPACE:
+    case VK_RETURN:
+    {
+        // A held key picks up or drops once.
+        if (repeated)
+            return;
+        const int picked = m_state.m_nKeyPicked, here = m_state.m_nKeyNode;
+        m_state.m_nKeyPicked = picked == 0 ? here : 0;
+        ShowKeyOverlay();
+        NotifyAccessible(AccEvent::DescriptionChange, here);
+        if (picked != 0 && picked != here)
+            Drop(picked, here);
+        break;
+    }
+    case VK_ESCAPE:
+        if (const int picked = m_state.m_nKeyPicked)
+        {
+            m_state.m_nKeyPicked = 0;
+            ShowKeyOverlay();
+            NotifyAccessible(AccEvent::DescriptionChange, picked);
+        }
+        else
+        {
+            HideKeyMarks();
+            m_state.m_bKeyInspect = 0;
+        }
+        break;
+    case 'I':
+        if (repeated)
+            return;
+        m_state.m_bKeyInspect = !m_state.m_bKeyInspect;
+        if (m_state.m_bKeyInspect)
+            ShowKeyMarks();
+        else
+            HideKeyMarks();
+        break;
+    default: break;
+    }
+}
+
+void CPravellView::MoveKeyNode(int node)
+{
+    m_state.m_nKeyNode = node;
+    ShowKeyOverlay();
+    if (m_state.m_bKeyInspect)
+        ShowKeyMarks();
+    NotifyAccessible(AccEvent::Focus, node);
+}
+
+void CPravellView::ShowKeyOverlay()
+{
+    std::vector<OverlayRing> rings;
+    const auto ringAt = [&](int node, int gap, bool strong) {
+        const auto k = static_cast<std::size_t>(node);
+        rings.push_back({CPoint(m_layout.m_nNodeX[k], m_layout.m_nNodeY[k]), 2 * m_layout.m_nUnit + gap, strong});
+    };
+    // A locked board takes no keys, so it shows no mark.
+    if (m_state.m_bLocked != 1 && m_state.m_nKeyNode > 0)
+    {
+        ringAt(m_state.m_nKeyNode, kMarkGap, false);
+        if (m_state.m_nKeyPicked > 0)
+            ringAt(m_state.m_nKeyPicked, kPickedGap, true);
+    }
+    SetOverlay(std::move(rings));
+}
+
+void CPravellView::ShowKeyMarks()
+{
+    HideKeyMarks();
+    const PuzzleVariant& v = m_program.puzzle;
+    int shown = 0;
+    for (int line = 1; line <= v.nLines && shown < 2; ++line)
+    {
+        for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
+        {
+            if (v.Node(line, position) != m_state.m_nKeyNode)
+                continue;
+            const int slot = v.GuideIndex(m_puzzle.LineSum(line));
+            m_state.m_nKeyMarks[shown++] = slot;
+            SetMarker(slot, RGB(0, 0, 0));
+        }
+    }
+}
+
+void CPravellView::HideKeyMarks()
+{
+    bool erased = false;
+    for (int& slot : m_state.m_nKeyMarks)
+    {
+        if (slot > 0)
+            SetMarker(slot, RGB(255, 255, 255)), erased = true;
+        slot = 0;
+    }
+    // The mouse's arrow may have stood where one of them was.
+    if (erased && m_state.m_nGuideMark > 0)
+        SetMarker(m_state.m_nGuideMark, RGB(0, 0, 0));
+}
