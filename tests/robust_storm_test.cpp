@@ -1,8 +1,9 @@
 // An event storm on the real frame of both programs: long random sequences of
 // presses, releases and double clicks (inside, on the edge, far outside),
-// paints, resizes, new documents and previews. After every step the letters
-// are still a permutation, the line sums still add up, and a locked board
-// stays locked. The seed is printed; PRAVELL_STORM_SEED repeats a run.
+// play keys, paints, resizes, new documents and previews. After every step
+// the letters are still a permutation, the line sums still add up, the
+// keyboard's mark stands on a node, and a locked board stays locked and
+// shows no mark. The seed is printed; PRAVELL_STORM_SEED repeats a run.
 #include "AfxTesting.h"
 #include "BoardPoints.h"
 #include "CDocTemplate.h"
@@ -76,8 +77,17 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
             view->OnLButtonUp(0, point());
         else if (action < 68)
             view->OnLButtonDblClk(MK_LBUTTON, point());
-        else if (action < 80)
+        else if (action < 74)
             AfxTestSendMouse(view, static_cast<AfxTestMouse>(pick(0, 2)), point().x % 5000, point().y % 5000);
+        else if (action < 80)
+        {
+            static constexpr std::pair<unsigned, unsigned> kKeys[] = {
+                {0, VK_LEFT},   {0, VK_RIGHT},  {0, VK_UP},      {0, VK_DOWN},       {0, VK_TAB},
+                {FSHIFT, VK_TAB}, {0, VK_SPACE}, {0, VK_RETURN}, {0, VK_ESCAPE},     {0, 'I'},
+                {FCONTROL, VK_TAB}, {0, 'Q'},   {FSHIFT, VK_SPACE}, {0, VK_F6},       {FALT, VK_DOWN}};
+            const auto& [modifiers, key] = kKeys[pick(0, static_cast<int>(std::size(kKeys)) - 1)];
+            AfxTestPressKey(frame, modifiers, key);
+        }
         else if (action < 88)
         {
             view->Invalidate();
@@ -122,6 +132,10 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
             sum += s.LineSum(line);
         ASSERT_EQ(sum, total) << "step " << step;
         ASSERT_GE(view->State().m_bLocked, wasLocked) << "step " << step << ": the board came unlocked";
+        ASSERT_TRUE(view->State().m_nKeyNode >= 0 && view->State().m_nKeyNode <= n) << "step " << step;
+        ASSERT_TRUE(view->State().m_nKeyPicked >= 0 && view->State().m_nKeyPicked <= n) << "step " << step;
+        ASSERT_TRUE(!view->State().m_bLocked || view->Overlay().empty())
+            << "step " << step << ": a locked board shows the keyboard's mark";
         wasLocked = view->State().m_bLocked;
     }
     std::printf("event storm: %s ended %s\n", name, wasLocked ? "solved and locked" : "unsolved");
