@@ -397,14 +397,24 @@ find_board() {
   TOP=$((y + ratio))
 }
 
-# play_plan PLAN LEFT TOP: plays a plan of plan_game with real input on a board
-# whose top-left corner is at (LEFT, TOP) on the screen: each drop must recolour
-# the lines as planned, a held press on a line shows the marker arrow until the
-# release, and the last drop shows the solved star.
+# play_plan PLAN LEFT TOP [keys]: plays a plan of plan_game with real input on
+# a board whose top-left corner is at (LEFT, TOP) on the screen: each drop must
+# recolour the lines as planned, a held press on a line shows the marker arrow
+# until the release, and the last drop shows the solved star. With "keys" the
+# drops are made with the keyboard alone, and its mark must show.
 play_plan() {
-  local plan=$1 origin_x=$2 origin_y=$3 verb a b c d
+  local plan=$1 origin_x=$2 origin_y=$3 by=${4:-mouse} verb a b c d
   while read -r verb a b c d; do
+    [[ "$by" == keys && ( "$verb" == drop || "$verb" == inspect ) ]] && continue
+    [[ "$by" != keys && ( "$verb" == keys || "$verb" == mark ) ]] && continue
     case "$verb" in
+      keys)
+        # shellcheck disable=SC2086  # one key name a word
+        xdotool key --delay 60 $a $b $c $d
+        ;;
+      mark)
+        await_colour $((origin_x + a)) $((origin_y + b)) "0,0,0" "the keyboard's mark after the first key"
+        ;;
       drop)
         xdotool mousemove $((origin_x + a)) $((origin_y + b)) mousedown 1
         sleep 0.15

@@ -12,13 +12,21 @@
 //   drop AX AY BX BY           press at A, release at B
 //   expect X Y R,G,B           after the drops so far, that pixel has that colour
 //   inspect X Y MX MY          a press at (X, Y) puts the marker's tip at (MX, MY)
+//   keys KEY...                the same drop made with the keyboard alone, as
+//                              xdotool key names: arrows (Tab where no arrow
+//                              leads on), space to pick up, Return to drop
+//   mark X Y                   after the first keys, the keyboard's mark
+//                              covers that pixel in black
 //   solved X Y                 the star is solved; (X, Y) is inside its red fill
 #include "BoardLayout.h"
 #include "BoardPoints.h"
+#include "NodeNavigation.h"
 #include "PuzzleState.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -46,6 +54,32 @@ bool FindSolution(PuzzleState& s, std::vector<int>& order, std::vector<bool>& us
         used[static_cast<std::size_t>(value)] = false;
     }
     return false;
+}
+
+// The shortest key path from node `from` to node `to`, arrows first.
+std::string KeyPath(const PravellProgram& program, const BoardLayout& b, int from, int to)
+{
+    static const std::pair<NodeStep, const char*> kSteps[] = {
+        {NodeStep::Left, "Left"}, {NodeStep::Right, "Right"}, {NodeStep::Up, "Up"}, {NodeStep::Down, "Down"},
+        {NodeStep::Next, "Tab"}};
+    std::map<int, std::string> path = {{from, ""}};
+    std::queue<int> todo;
+    todo.push(from);
+    while (!todo.empty() && !path.count(to))
+    {
+        const int at = todo.front();
+        todo.pop();
+        for (const auto& [step, name] : kSteps)
+        {
+            const int next = StepFromNode(program, b, at, step);
+            if (!path.count(next))
+            {
+                path[next] = path[at] + " " + name;
+                todo.push(next);
+            }
+        }
+    }
+    return path[to];
 }
 
 }  // namespace
@@ -99,6 +133,7 @@ int main(int argc, char** argv)
 
     expectLines();
     inspect(1);
+    int keyNode = 0;
     for (int k = 1; k <= v.nNodes && !game.m_bSolved; ++k)
     {
         // The node that should hold the letter whose value the solution puts on k.
@@ -109,6 +144,15 @@ int main(int argc, char** argv)
             continue;
         const CPoint from = NodePoint(b, k), to = NodePoint(b, j);
         std::printf("drop %d %d %d %d\n", from.x, from.y, to.x, to.y);
+        if (keyNode == 0)
+        {
+            // The first play key only shows the mark, on node 1.
+            keyNode = 1;
+            std::printf("keys Tab\nmark %d %d\n", b.m_nNodeX[1], b.m_nNodeY[1] - 2 * u - 4);
+        }
+        std::printf("keys%s space%s Return\n", KeyPath(program, b, keyNode, k).c_str(),
+                    KeyPath(program, b, k, j).c_str());
+        keyNode = j;
         game.SwapLetters(k, j);
         game.TestSolved();
         if (!game.m_bSolved)
