@@ -18,6 +18,8 @@
 //   mark X Y                   after the first keys, the keyboard's mark
 //                              covers that pixel in black
 //   solved X Y                 the star is solved; (X, Y) is inside its red fill
+//   line L X Y                 a point on line L (the first lines of the plan)
+//   bar J X Y                  a point inside guide bar J
 #include "BoardLayout.h"
 #include "BoardPoints.h"
 #include "NodeNavigation.h"
@@ -131,6 +133,13 @@ int main(int argc, char** argv)
         std::printf("inspect %d %d %d %d\n", on.x, on.y, b.BarX(v.GuideIndex(game.LineSum(line))), 5 * u);
     };
 
+    for (int line = 1; line <= v.nLines; ++line)
+    {
+        const CPoint on = PointOnLine(program, b, line);
+        std::printf("line %d %d %d\n", line, on.x, on.y);
+    }
+    for (int j = 1; j < v.nGuideSize; ++j)
+        std::printf("bar %d %d %d\n", j, b.BarX(j), b.m_nBoardTop + 3 * u / 2);  // above the target arrow
     expectLines();
     inspect(1);
     int keyNode = 0;
