@@ -18,10 +18,12 @@ namespace {
 bool g_paintsHeld = false;
 
 // Every live view, so that a message box can first show what each has drawn.
+// Never destroyed: a view may outlive the exit handlers (a program ended by
+// exit() with its application object still to be destroyed).
 std::set<CView*>& LiveViews()
 {
-    static std::set<CView*> views;
-    return views;
+    static auto* views = new std::set<CView*>;
+    return *views;
 }
 
 int ScreenDepth(const QWidget* widget)

@@ -4,16 +4,19 @@
 #include "CFrameWnd.h"
 #include "CPrintInfo.h"
 #include "Resources.h"
+#include "ProfileFile.h"
 #include "StartupChecks.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLoggingCategory>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -156,29 +159,68 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
 CString CWinApp::GetProfilePath() const
 {
     // The framework's private profile, named after the program, in the
-    // user's configuration folder.
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.config");
-    const QString program = QString::fromLocal8Bit(m_pszAppName.GetString()).toLower();
-    return CString((base + QStringLiteral("/pravell/") + program + QStringLiteral(".ini")).toLocal8Bit().toStdString());
+    // user's configuration folder. Without any home there is none: never a
+    // ".config" at the top of the filesystem.
+    std::string base;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
+        base = config;
+    else if (const std::string home = UserHomeFolder(); !home.empty())
+        base = home + "/.config";
+    if (base.empty())
+        return CString();
+    std::string program = m_pszAppName.Str();
+    for (char& c : program)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return CString(base + "/pravell/" + program + ".ini");
 }
+
+namespace {
+
+// One line on standard error per profile problem and run: the defaults are
+// used, or the choice is not kept, and the program goes on.
+void ReportProfileProblem(const std::string& path, const std::string& problem, const char* consequence)
+{
+    // Never destroyed: the profile is also saved from an exit handler.
+    static auto* reported = new std::set<std::string>;
+    if (problem.empty() || !reported->insert(path + problem).second)
+        return;
+    std::string program = AfxGetAppName();
+    for (char& c : program)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::fprintf(stderr, "%s: profile %s: %s; %s\n", program.c_str(), path.c_str(), problem.c_str(), consequence);
+}
+
+}  // namespace
 
 int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue)
 {
-    QSettings settings(QString::fromLocal8Bit(GetProfilePath().GetString()), QSettings::IniFormat);
-    bool ok = false;
-    const int value =
-        settings.value(QStringLiteral("%1/%2").arg(QString::fromLatin1(section), QString::fromLatin1(entry))).toInt(&ok);
-    return ok && settings.status() == QSettings::NoError ? value : defaultValue;
+    const std::string path = GetProfilePath().Str();
+    std::string value, problem;
+    if (path.empty() || !ReadProfileValue(path, section, entry, value, problem))
+    {
+        ReportProfileProblem(path, problem, "the defaults are used");
+        return defaultValue;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(value.c_str(), &end, 10);
+    if (end == value.c_str() || *end || errno || number < INT_MIN || number > INT_MAX)
+        return defaultValue;
+    return static_cast<int>(number);
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
 {
-    QSettings settings(QString::fromLocal8Bit(GetProfilePath().GetString()), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("%1/%2").arg(QString::fromLatin1(section), QString::fromLatin1(entry)), value);
-    settings.sync();
-    return settings.status() == QSettings::NoError ? TRUE : FALSE;
+    const std::string path = GetProfilePath().Str();
+    std::string problem;
+    if (path.empty())
+        return FALSE;
+    if (!WriteProfileValue(path, section, entry, std::to_string(value), problem))
+    {
+        ReportProfileProblem(path, problem, "the setting is not kept");
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT)
@@ -217,6 +259,25 @@ void CWinApp::CloseMainWindow()
     QCoreApplication::quit();
 }
 
+namespace {
+
+bool g_leftMain = false;
+
+// Qt ends the process with exit() when the connection to the X server or the
+// Wayland compositor breaks, from deep inside the event loop. The exit
+// handlers would then tear down windows and the application object under a
+// half-gone toolkit; instead the profile is saved and the program ends here.
+void EndIfDisplayLost()
+{
+    if (g_leftMain)
+        return;  // an ordinary end: main has returned
+    if (CWinApp* app = AfxGetApp())
+        app->SaveStdProfileSettings();
+    EndForLostDisplay();
+}
+
+}  // namespace
+
 int AfxWinMain(int argc, char** argv)
 {
     CWinApp* app = AfxGetApp();
@@ -242,7 +303,13 @@ int AfxWinMain(int argc, char** argv)
     // the frame draws its own caption there. X11 stays the fallback.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+    // Declared before the application: marks every return from here on.
+    struct LeftMain
+    {
+        ~LeftMain() { g_leftMain = true; }
+    } leftMain;
     QApplication qapp(argc, argv);
+    std::atexit(EndIfDisplayLost);
     // Ctrl+Q and friends come from our accelerator table only.
     QApplication::setQuitOnLastWindowClosed(false);
     for (int i = 1; i < argc; ++i)

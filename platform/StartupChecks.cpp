@@ -153,3 +153,14 @@ void EndQuietlyOnFatalErrors(const char* program)
     g_program = program;
     qInstallMessageHandler(QuietFatalHandler);
 }
+
+void EndForLostDisplay()
+{
+    std::string display = Env("WAYLAND_DISPLAY");
+    if (display.empty())
+        display = Env("DISPLAY");
+    std::fprintf(stderr, "%s: display %s: the connection to the display was lost\n", g_program.c_str(),
+                 display.empty() ? "(none)" : display.c_str());
+    std::fflush(stderr);
+    _exit(1);
+}

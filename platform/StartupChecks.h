@@ -15,3 +15,7 @@ bool DisplayAvailable(const char* program);
 // one that refuses the connection) ends the program with one line on
 // standard error and status 1, never an abort and a core file.
 void EndQuietlyOnFatalErrors(const char* program);
+
+// Ends the program whose display went away while it ran: one line on
+// standard error, status 1, nothing torn down.
+[[noreturn]] void EndForLostDisplay();

@@ -1,0 +1,227 @@
+#include "ProfileFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+// A profile holds a few lines; anything far larger is not one.
+constexpr std::size_t kMaxProfileBytes = 64 * 1024;
+
+std::string Trim(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Reads the whole file if it is a regular one; never blocks on a pipe.
+bool ReadRegularFile(const std::string& path, std::string& text, std::string& problem)
+{
+    problem.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+    {
+        if (errno != ENOENT)
+            problem = std::strerror(errno);
+        return false;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        ::close(fd);
+        problem = "not a regular file";
+        return false;
+    }
+    if (static_cast<std::size_t>(info.st_size) > kMaxProfileBytes)
+    {
+        ::close(fd);
+        problem = "too large for a profile";
+        return false;
+    }
+    text.clear();
+    char buffer[4096];
+    for (;;)
+    {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            problem = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0 || text.size() + static_cast<std::size_t>(got) > kMaxProfileBytes)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    if (folder.empty())
+        return true;
+    struct stat info{};
+    if (::stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    const auto slash = folder.find_last_of('/');
+    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
+        return false;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+bool ReadProfileValue(const std::string& path, const std::string& section, const std::string& entry,
+                      std::string& value, std::string& problem)
+{
+    std::string text;
+    if (!ReadRegularFile(path, text, problem))
+        return false;
+    std::string current;
+    for (const std::string& raw : SplitLines(text))
+    {
+        const std::string line = Trim(raw);
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
+            current = line.substr(1, line.size() - 2);
+        else if (const auto eq = line.find('='); current == section && eq != std::string::npos &&
+                                                 Trim(line.substr(0, eq)) == entry)
+        {
+            value = Trim(line.substr(eq + 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WriteProfileValue(const std::string& path, const std::string& section, const std::string& entry,
+                       const std::string& value, std::string& problem)
+{
+    problem.clear();
+    struct stat info{};
+    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+    {
+        problem = S_ISDIR(info.st_mode) ? "a folder is in its place" : "not a regular file; left as it is";
+        return false;
+    }
+    // What was there, if it could be read as a profile, with the entry set.
+    std::string text, unreadable;
+    ReadRegularFile(path, text, unreadable);
+    std::vector<std::string> lines = SplitLines(text);
+    std::string current;
+    int sectionEnd = -1;
+    bool done = false;
+    for (std::size_t i = 0; i < lines.size() && !done; ++i)
+    {
+        const std::string line = Trim(lines[i]);
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
+        {
+            current = line.substr(1, line.size() - 2);
+            if (current == section)
+                sectionEnd = static_cast<int>(i) + 1;
+            continue;
+        }
+        if (current != section)
+            continue;
+        if (const auto eq = line.find('='); eq != std::string::npos && Trim(line.substr(0, eq)) == entry)
+        {
+            lines[i] = entry + "=" + value;
+            done = true;
+        }
+        else if (!line.empty())
+            sectionEnd = static_cast<int>(i) + 1;
+    }
+    if (!done)
+    {
+        if (sectionEnd < 0)
+        {
+            if (!lines.empty() && !Trim(lines.back()).empty())
+                lines.emplace_back();
+            lines.push_back("[" + section + "]");
+            sectionEnd = static_cast<int>(lines.size());
+        }
+        lines.insert(lines.begin() + sectionEnd, entry + "=" + value);
+    }
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    if (!MakeFolders(folder))
+    {
+        problem = "cannot make the folder " + folder;
+        return false;
+    }
+    std::string temporary = folder + "/." + path.substr(slash + 1) + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+    {
+        problem = std::strerror(errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, out) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    // The file keeps the permissions the user's umask gives a new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temporary.c_str(), 0666 & ~mask);
+    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0)
+    {
+        problem = std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string UserHomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && account->pw_dir[0] == '/')
+        return account->pw_dir;
+    return {};
+}
