@@ -30,6 +30,9 @@ cmake --build "$ASAN_DIR" --target core_tests platform_tests plan_game pravell4 
     elif [[ $status != 0 ]]; then
       exit "$status"
     fi
+    # The display killed under the running program: no teardown under a
+    # half-gone toolkit, nothing used after it was freed.
+    bash tests/e2e/profile.sh "$ASAN_DIR/app/$program" lost_display
   done
 )
 

@@ -38,6 +38,7 @@ start_xvfb() {
       kill -0 "$pid" 2>/dev/null || break
       if [[ -S /tmp/.X11-unix/X$n ]] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
         E2E_PIDS+=($pid)
+        XVFB_PID=$pid
         export DISPLAY=":$n"
         return 0
       fi

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The profile and the display as an unlucky desktop treats them. Each case
+# first chooses two pages in the print preview, a choice the profile keeps.
+#   lost_display  the X server dies under the running program: status 1, one
+#                 line on standard error, the choice saved in the profile
+#   link          the profile is a link to the user's notes: at exit the link
+#                 becomes the profile and the notes are as they were
+#   fifo          the profile is a named pipe: the program starts at once with
+#                 its defaults, says so in one line, and never writes the pipe
+# Usage: profile.sh PROGRAM lost_display|link|fifo
+source "$(dirname "$0")/lib.sh"
+program=$1
+case_name=$2
+name=$(basename "$program")
+title="Pravell${name#pravell}"
+profile="$XDG_CONFIG_HOME/pravell/$name.ini"
+mkdir -p "$(dirname "$profile")"
+
+case "$case_name" in
+  link)
+    printf 'my notes\nline two\n' >"$E2E_TMP/notes.txt"
+    ln -s "$E2E_TMP/notes.txt" "$profile"
+    ;;
+  fifo) mkfifo "$profile" ;;
+esac
+
+start_xvfb 24
+started=$SECONDS
+launch "$program" "$title"
+echo "window and welcome box in $((SECONDS - started)) s"
+open_preview
+xdotool key alt+t
+sleep 0.5
+xdotool key Escape
+await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
+
+case "$case_name" in
+  lost_display)
+    kill -9 "$XVFB_PID"
+    wait_exit "$PID" 20 || fail "the program did not end when its display went away"
+    [[ "$EXIT_STATUS" == 1 ]] || fail "status $EXIT_STATUS after the display went away, not 1"
+    lines=$(wc -l <"$E2E_TMP/out.log")
+    [[ "$lines" == 1 ]] && grep -q "connection to the display was lost" "$E2E_TMP/out.log" ||
+      fail "expected one line about the lost display, got: $(head -5 "$E2E_TMP/out.log")"
+    grep -qx "PreviewPages=2" "$profile" || fail "the profile was not saved: $(cat "$profile" 2>&1)"
+    echo "said: $(cat "$E2E_TMP/out.log")"
+    ;;
+  link)
+    exit_by_menu "$PID"
+    [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+    [[ -f "$profile" && ! -L "$profile" ]] || fail "the link was not replaced by a profile of its own"
+    grep -qx "PreviewPages=2" "$profile" || fail "the profile does not keep the choice"
+    [[ "$(cat "$E2E_TMP/notes.txt")" == $'my notes\nline two' ]] || fail "the notes were changed"
+    [[ ! -s "$E2E_TMP/out.log" ]] || fail "the program wrote: $(head -3 "$E2E_TMP/out.log")"
+    ;;
+  fifo)
+    ((SECONDS - started < 15)) || fail "the start took $((SECONDS - started)) s"
+    exit_by_menu "$PID"
+    [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+    [[ -p "$profile" ]] || fail "the pipe was replaced or removed"
+    grep -q "not a regular file; the defaults are used" "$E2E_TMP/out.log" ||
+      fail "no word about the profile: $(head -3 "$E2E_TMP/out.log")"
+    echo "said: $(cat "$E2E_TMP/out.log")"
+    ;;
+esac
+echo "PASS: $name, profile case $case_name"
