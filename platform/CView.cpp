@@ -1,5 +1,7 @@
 #include "CView.h"
 
+#include "DesktopSession.h"
+
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "DeviceSurface.h"
@@ -82,7 +84,13 @@ DeviceSurface* CView::Surface() const
 
 void CView::OnWidgetResized()
 {
-    const int width = m_pWidget->width(), height = m_pWidget->height();
+    // No more than the screens can show at once: a window larger than them
+    // (on a compositor that allows it) is drawn from its top left corner,
+    // the part a screen shows while the window's corner is on it; the rest
+    // of it shows the board's white.
+    int width = m_pWidget->width(), height = m_pWidget->height();
+    if (const QSize extent = ScreensExtent(); !extent.isEmpty())
+        width = std::min(width, extent.width()), height = std::min(height, extent.height());
     // The surface holds the screen's own device pixels, fractional ratios
     // (1.25, 1.5) included, so that it reaches the screen one to one.
     const double ratio = std::max(1.0, m_pWidget->devicePixelRatioF());

@@ -4,6 +4,7 @@
 
 #include "AfxDefs.h"
 
+class QSize;
 class QWidget;
 
 // What stands between our top-level window and the screen: nothing (an X
@@ -36,3 +37,15 @@ void ShowMaximizedAndSettle(QWidget* frame);
 // Gives the keyboard to a window again: without a window manager nobody else
 // does when a box over it closes.
 void ActivateFrame(QWidget* frame);
+
+// The size of the box around every screen, in logical pixels: no part of a
+// window beyond it can ever be seen at once. Empty on the offscreen platform,
+// which has no real screen and sets no bound.
+QSize ScreensExtent();
+
+// Keeps a top-level window within ScreensExtent: as a size hint for window
+// managers, and by shrinking it back when something makes it larger (a
+// resize request straight to the X server). Qt's own buffers follow the
+// window's size, so a window the size of 32767 x 32767 pixels would cost
+// gigabytes for nothing anyone can see.
+void KeepWithinScreens(QWidget* frame);

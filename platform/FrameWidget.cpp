@@ -49,6 +49,7 @@ FrameWidget::FrameWidget(CFrameWnd* frame)
     // frame: without a window manager it would otherwise go to the root
     // window, and Alt+F would do nothing until the user clicked.
     qApp->installEventFilter(this);
+    KeepWithinScreens(this);
 }
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
