@@ -2,15 +2,20 @@
 
 #include "AfxTesting.h"
 
-#include <QAudioFormat>
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QByteArray>
-#include <QMediaDevices>
+#include "CWinApp.h"
 
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
-#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -71,26 +76,105 @@ bool ParseWave(const void* image, std::size_t size, WaveImage& wave)
     return false;
 }
 
-// The one clip playing now; a new one replaces it.
-struct Player
+// The sound thread. The user interface only hands clips over and never waits:
+// connecting to the sound server and playing happen here, so a server that
+// hangs (stopped, overloaded) leaves the program silent but responsive. The
+// thread is never joined and its state never destroyed: a program may end
+// while the thread still waits on a server that does not answer.
+class SoundThread
 {
-    QByteArray data;
-    std::unique_ptr<QBuffer> buffer;
-    std::unique_ptr<QAudioSink> sink;
-
-    void Stop()
+public:
+    void Post(const WaveImage& wave)
     {
-        if (sink)
-            sink->stop();
-        sink.reset();
-        buffer.reset();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Clip clip;
+        clip.spec.format = wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        clip.spec.rate = static_cast<std::uint32_t>(wave.rate);
+        clip.spec.channels = static_cast<std::uint8_t>(wave.channels);
+        clip.samples.assign(wave.samples, wave.samples + wave.length);
+        clip.program = AfxGetAppName();  // read here: the sound thread touches nothing of the program's
+        m_next = std::move(clip);
+        if (!m_started)
+        {
+            m_started = true;
+            std::thread([this] { Run(); }).detach();
+        }
+        m_wake.notify_one();
     }
+
+private:
+    struct Clip
+    {
+        pa_sample_spec spec{};
+        std::vector<char> samples;
+        std::string program;  // the name the sound server shows for us
+    };
+
+    bool NewerClipWaiting()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_next.has_value();
+    }
+
+    void Run()
+    {
+        for (;;)
+        {
+            Clip clip;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_next.has_value(); });
+                clip = std::move(*m_next);
+                m_next.reset();
+            }
+            Play(clip);
+        }
+    }
+
+    // One clip on a stream of its own; a newer clip cuts it off.
+    void Play(const Clip& clip)
+    {
+        int error = 0;
+        pa_simple* stream = pa_simple_new(nullptr, clip.program.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &clip.spec,
+                                          nullptr, nullptr, &error);
+        if (!stream)
+            return;  // no server, or none that answers: silence
+        const std::size_t chunk = pa_usec_to_bytes(50 * 1000, &clip.spec);
+        bool cut = false;
+        for (std::size_t at = 0; at < clip.samples.size() && !cut; at += chunk)
+        {
+            if (NewerClipWaiting())
+                cut = true;
+            else if (pa_simple_write(stream, clip.samples.data() + at, std::min(chunk, clip.samples.size() - at),
+                                     &error) < 0)
+                break;
+        }
+        // Until the server has played it all, or a newer clip arrives.
+        while (!cut)
+        {
+            const pa_usec_t left = pa_simple_get_latency(stream, &error);
+            if (left == static_cast<pa_usec_t>(-1) || left == 0)
+                break;
+            if (NewerClipWaiting())
+                cut = true;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::min<pa_usec_t>(left / 1000 + 1, 20)));
+        }
+        if (cut)
+            pa_simple_flush(stream, &error);
+        pa_simple_free(stream);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<Clip> m_next;
+    bool m_started = false;
 };
 
-Player& ThePlayer()
+SoundThread& TheSoundThread()
 {
-    static Player* player = new Player;  // lives as long as the process: clips may play to the end
-    return *player;
+    static auto* thread = new SoundThread;
+    return *thread;
 }
 
 }  // namespace
@@ -110,20 +194,6 @@ BOOL sndPlaySound(const void* image, std::size_t size, UINT)
         g_sink(image, size);
         return TRUE;
     }
-
-    Player& player = ThePlayer();
-    player.Stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return FALSE;
-    QAudioFormat format;
-    format.setSampleRate(wave.rate);
-    format.setChannelCount(wave.channels);
-    format.setSampleFormat(wave.bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    player.data = QByteArray(wave.samples, static_cast<qsizetype>(wave.length));
-    player.buffer = std::make_unique<QBuffer>(&player.data);
-    player.buffer->open(QIODevice::ReadOnly);
-    player.sink = std::make_unique<QAudioSink>(device, format);
-    player.sink->start(player.buffer.get());
-    return player.sink->error() == QAudio::NoError ? TRUE : FALSE;
+    TheSoundThread().Post(wave);
+    return TRUE;
 }

@@ -7,10 +7,9 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev zlib1g-dev
-  # Qt 6: widgets, printing, sound, and the offscreen platform for tests
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-qpa-plugins
-  libqt6multimedia6 qt6-image-formats-plugins
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev zlib1g-dev libpulse-dev
+  # Qt 6: widgets, printing, and the offscreen platform for tests
+  qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-image-formats-plugins
   # the face our letters ask for resolves to Liberation Sans Bold
   fonts-liberation fontconfig
   # end-to-end test services: X server and input, screenshots, audio, printing
