@@ -12,19 +12,25 @@
 #include "PreviewWindow.h"
 #include "PrinterSettings.h"
 
+#include "CupsJob.h"
+#include "WaitOffThread.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <cmath>
 #include <string>
-
-#include <cups/cups.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,14 +79,15 @@ public:
         QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         return m_cancelled;
     }
-    // Qt's print engines cannot take a page back once it is theirs (their
-    // abort does nothing), so from here on Cancel would only pretend.
-    void HandOver()
+    // Once the printer has the whole page it cannot be taken back, so from
+    // then on Cancel would only pretend; the box says what is happening.
+    void HandOver(const QString& what)
     {
         m_cancel->setEnabled(false);
-        m_labels.back()->setText(QStringLiteral("Page 1, sent to the printer"));
+        m_labels.back()->setText(what);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    void Say(const QString& what) { m_labels.back()->setText(what); }
 
 private:
     void PressCancel() override { m_cancel->click(); }
@@ -109,18 +116,27 @@ QPageSize::PageSizeId PaperByName(const char* name)
     return QPageSize::Letter;
 }
 
-// Whether the CUPS queue takes new jobs ("cupsreject" stops it). A queue CUPS
-// does not know is left for the job itself to fail on.
-bool QueueAcceptsJobs(const QString& name)
+// The page as PDF in memory, laid out as the printer's page: no temporary
+// file that an interrupted job could leave behind.
+std::vector<char> PageAsPdf(const CPageDC& dc, const QPageLayout& layout, int dpi, const QString& title)
 {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toLocal8Bit().constData(), nullptr);
-    if (!dest)
-        return true;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool accepts = !accepting || std::string(accepting) != "false";
-    cupsFreeDests(1, dest);
-    return accepts;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(layout);
+        pdf.setResolution(dpi);
+        pdf.setTitle(title);
+        pdf.setCreator(QString::fromLocal8Bit(AfxGetAppName()));
+        QPainter painter(&pdf);
+        dc.Recording().Play(painter, Ink::AsIs(1.0));
+    }
+    const QByteArray& bytes = buffer.data();
+    return std::vector<char>(bytes.begin(), bytes.end());
 }
+
+// Guards against a second job while one waits on CUPS.
+bool g_printing = false;
 
 }  // namespace
 
@@ -163,30 +179,58 @@ void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int 
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
-    QPrinter& printer = PrinterSettings::Printer();
-    bool haveDefault = PrinterSettings::UseDefaultPrinter();
-    if (!g_nextPrinter.isEmpty())
+    const bool test = PrinterSettings::HasTestOutput();
+    // Qt's own calls into CUPS wait without a deadline, so CUPS must first
+    // have answered ours, which have one.
+    const CupsPrinters cups = test ? CupsPrinters{} : AfxWaitOffThread(FindCupsPrinters);
+    const std::string named = g_nextPrinter.toStdString();
+    g_nextPrinter.clear();
+
+    if (!test && !cups.answered)
     {
-        // A printer named on the command line stands in for the default.
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(g_nextPrinter);
-        g_nextPrinter.clear();
-        haveDefault = printer.isValid();
+        if (pInfo->m_bPreview)
+            return UseStandInPage(pInfo);  // a preview needs a page, not a printer
+        AfxMessageBox(("Could not start print job.\n\n" + cups.error).c_str());
+        return FALSE;
     }
-    bool showDialog = !pInfo->m_bDirect && !pInfo->m_bPreview;
+    bool haveDefault = false;
+    if (!named.empty() && !test)
+    {
+        // A printer named on the command line stands in for the default; one
+        // CUPS does not have is an error, not a reason to print elsewhere.
+        if (!cups.Has(named))
+        {
+            AfxMessageBox(("Could not start print job.\n\nThere is no printer named \"" + named + "\".").c_str());
+            return FALSE;
+        }
+        PrinterSettings::UsePrinter(QString::fromStdString(named));
+        haveDefault = PrinterSettings::Printer().isValid();
+    }
+    else
+        haveDefault = PrinterSettings::UseDefaultPrinter(cups);
+
+    const bool showDialog = !pInfo->m_bDirect && !pInfo->m_bPreview;
     if (!haveDefault && !showDialog)
     {
         if (pInfo->m_bPreview)
-            PrinterSettings::UseStandInPage();  // a preview needs a page, not a printer
-        else if (PrinterSettings::AnyPrinterInstalled())
-            showDialog = true;  // printers, but none is the default: let the user choose
+            return UseStandInPage(pInfo);
+        // Printing without a dialog (the command line's /p) never asks: it
+        // says what is missing and fails.
+        if (!cups.names.empty())
+            AfxMessageBox("Could not start print job.\n\nNo printer is the default printer. Choose one in "
+                          "File > Print Setup, or name one after /pt.");
         else
-        {
             AfxMessageBox("No printer is installed, so the page cannot be printed.\n\n"
                           "Add a printer in the system's settings and try again.");
-            return FALSE;
-        }
+        return FALSE;
     }
+    if (!haveDefault && cups.names.empty())
+    {
+        AfxMessageBox("No printer is installed, so the page cannot be printed.\n\n"
+                      "Add a printer in the system's settings and try again.");
+        return FALSE;
+    }
+    QPrinter& printer = PrinterSettings::Printer();
     if (showDialog)
     {
         PRINTDLG& pd = pInfo->m_pPD->m_pd;
@@ -220,8 +264,25 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     return TRUE;
 }
 
+BOOL CView::UseStandInPage(CPrintInfo* pInfo)
+{
+    const QRect page = PrinterSettings::StandInPage().paintRectPixels(PrinterSettings::kStandInDpi);
+    pInfo->m_rectDraw = CRect(0, 0, page.width(), page.height());
+    pInfo->m_nDeviceDpi = PrinterSettings::kStandInDpi;
+    return TRUE;
+}
+
 void CView::OnFilePrint()
 {
+    // A second print command while a job waits on CUPS (a key pressed
+    // twice) would start a second job inside the first.
+    if (g_printing)
+        return;
+    g_printing = true;
+    struct Done
+    {
+        ~Done() { g_printing = false; }
+    } done;
     g_lastPrintSucceeded = false;
     CPrintInfo info;
     info.m_bDirect = AfxGetCurrentCommand() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
@@ -230,6 +291,40 @@ void CView::OnFilePrint()
     g_lastPrintSucceeded = RunPrintJob(&info) != FALSE;
 }
 
+namespace {
+
+// The page to a CUPS queue through a job of its own thread, the box kept up
+// to date and its Cancel working until CUPS has the whole page.
+BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title, PrintingBox& box)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
+    CupsJob job({printer.printerName().toStdString(), title.toStdString(), PwgMediaName(paper.width(), paper.height()),
+                 PageAsPdf(dc, layout, printer.resolution(), title)});
+    bool cancelAsked = false;
+    while (!job.Finished())
+    {
+        if (!cancelAsked && box.Cancelled())
+            cancelAsked = true, job.Cancel();
+        switch (job.CurrentStage())
+        {
+        case CupsJob::Stage::Connecting: box.Say(QStringLiteral("Page 1, waiting for the printer")); break;
+        case CupsJob::Stage::Sending: box.Say(QStringLiteral("Page 1")); break;
+        default: box.HandOver(QStringLiteral("Page 1, sent to the printer; waiting for it to take the page")); break;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (job.CurrentStage() == CupsJob::Stage::Failed)
+    {
+        AfxMessageBox(("Could not start print job.\n\n" + job.Error()).c_str());
+        return FALSE;
+    }
+    return job.CurrentStage() == CupsJob::Stage::Printed ? TRUE : FALSE;
+}
+
+}  // namespace
+
 BOOL CView::RunPrintJob(CPrintInfo* pInfo)
 {
     QPrinter& printer = PrinterSettings::Printer();
@@ -237,15 +332,6 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
     if (width <= 0 || height <= 0)
     {
         AfxMessageBox("Could not start print job.\n\nThe printer reports a page with no printable area.");
-        return FALSE;
-    }
-
-    if (printer.outputFormat() == QPrinter::NativeFormat && !QueueAcceptsJobs(printer.printerName()))
-    {
-        // CUPS would take the job and drop it without a word; Qt would call that printed.
-        AfxMessageBox(("Could not start print job.\n\nThe printer \"" + printer.printerName().toStdString() +
-                       "\" is not accepting jobs.")
-                          .c_str());
         return FALSE;
     }
 
@@ -265,20 +351,23 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
     {
         // Stopped before anything reached the printer: nothing to report.
     }
-    else
+    else if (printer.outputFormat() == QPrinter::PdfFormat)
     {
-        box.HandOver();
+        // Into a file (the print dialog's "Print to File", or the tests').
+        box.HandOver(QStringLiteral("Page 1, written to the file"));
         QPainter painter;
         if (!painter.begin(&printer))
-            AfxMessageBox("Could not start print job.");
+            AfxMessageBox("Could not start print job.\n\nThe file cannot be written.");
         else
         {
             dc.Recording().Play(painter, Ink::AsIs(1.0));
             printed = painter.end() && printer.printerState() != QPrinter::Error ? TRUE : FALSE;
             if (!printed)
-                AfxMessageBox("The page could not be printed: the printer reported an error.");
+                AfxMessageBox("The page could not be written to the file.");
         }
     }
+    else
+        printed = SendToCups(dc, printer, title, box);
     OnEndPrinting(&dc, pInfo);
     return printed;
 }

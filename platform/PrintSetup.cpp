@@ -4,6 +4,7 @@
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "PrinterSettings.h"
+#include "WaitOffThread.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -65,6 +66,7 @@ public:
         if (m_paper->currentIndex() >= 0)
             printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt())));
         printer.setPageOrientation(m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        PrinterSettings::SetChosenPage(printer.pageLayout());
     }
 
 private:
@@ -93,6 +95,14 @@ private:
 
 void CWinApp::OnFilePrintSetup()
 {
+    // The dialog asks Qt for the printers and their papers, which waits on
+    // CUPS without a deadline: first make sure CUPS answers at all.
+    const CupsPrinters cups = AfxWaitOffThread(FindCupsPrinters);
+    if (!cups.answered && !PrinterSettings::HasTestOutput())
+    {
+        AfxMessageBox(("The printers cannot be listed.\n\n" + cups.error).c_str());
+        return;
+    }
     PrintSetupDialog dialog(m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
     if (dialog.exec() == QDialog::Accepted)
         dialog.Apply();

@@ -1,9 +1,9 @@
 #include "PrinterSettings.h"
 
 #include <QLocale>
-#include <QPrinterInfo>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -27,6 +27,13 @@ QString& ChosenPrinter()
     return name;
 }
 
+// Print Setup's paper and orientation, once the user has chosen them.
+std::optional<QPageLayout>& ChosenPage()
+{
+    static std::optional<QPageLayout> page;
+    return page;
+}
+
 }  // namespace
 
 QPrinter& PrinterSettings::Printer()
@@ -35,12 +42,7 @@ QPrinter& PrinterSettings::Printer()
     return *printer;
 }
 
-bool PrinterSettings::AnyPrinterInstalled()
-{
-    return Test() != nullptr || !QPrinterInfo::availablePrinterNames().isEmpty();
-}
-
-bool PrinterSettings::UseDefaultPrinter()
+bool PrinterSettings::UseDefaultPrinter(const CupsPrinters& cups)
 {
     QPrinter& printer = Printer();
     if (const auto& test = Test())
@@ -54,20 +56,31 @@ bool PrinterSettings::UseDefaultPrinter()
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
         return true;
     }
-    QPrinterInfo info;
-    if (!ChosenPrinter().isEmpty())
-        info = QPrinterInfo::printerInfo(ChosenPrinter());
-    if (info.isNull())
-        info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    std::string name = ChosenPrinter().toStdString();
+    if (name.empty() || !cups.Has(name))
+        name = cups.defaultName;
+    if (name.empty())
         return false;
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != info.printerName())
+    UsePrinter(QString::fromStdString(name));
+    return printer.isValid();
+}
+
+void PrinterSettings::UsePrinter(const QString& name)
+{
+    QPrinter& printer = Printer();
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName() != name)
     {
         printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(info.printerName());
+        printer.setPrinterName(name);
+    }
+    // Qt gives a printer its own default paper when it is chosen; the user's
+    // choice in Print Setup stays.
+    if (const auto& page = ChosenPage())
+    {
+        printer.setPageSize(page->pageSize());
+        printer.setPageOrientation(page->orientation());
     }
     printer.setOutputFileName(QString());
-    return printer.isValid();
 }
 
 void PrinterSettings::SetChosenPrinter(const QString& name)
@@ -75,13 +88,16 @@ void PrinterSettings::SetChosenPrinter(const QString& name)
     ChosenPrinter() = name;
 }
 
-void PrinterSettings::UseStandInPage()
+void PrinterSettings::SetChosenPage(const QPageLayout& page)
 {
-    QPrinter& printer = Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(600);
+    ChosenPage() = page;
+}
+
+QPageLayout PrinterSettings::StandInPage()
+{
     const bool letter = QLocale().territory() == QLocale::UnitedStates || QLocale().territory() == QLocale::Canada;
-    printer.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
 }
 
 void PrinterSettings::SetTestOutput(const QString& pdfPath, QPageSize::PageSizeId size,

@@ -2,6 +2,8 @@
 
 // Private to the platform layer: includes Qt.
 
+#include "CupsJob.h"
+
 #include <QPrinter>
 #include <QString>
 
@@ -9,19 +11,26 @@
 // (printer, paper, orientation) from one job to the next.
 namespace PrinterSettings {
 
+// Made on first use, which asks CUPS for its default printer without a
+// deadline: call it only once CUPS has answered FindCupsPrinters.
 QPrinter& Printer();
 
-// Points the printer at the printer the user chose in Print Setup, while it
-// is still installed, or else at the system's default printer; paper and
-// orientation stay as chosen. False when there is neither.
-bool UseDefaultPrinter();
-// Print Setup's choice of printer, for the jobs that follow.
+// Points the printer at the queue the user chose in Print Setup, while CUPS
+// still has it, or else at CUPS's default queue; paper and orientation stay
+// as chosen. False when there is neither.
+bool UseDefaultPrinter(const CupsPrinters& cups);
+// Points the printer at this queue (one CUPS has).
+void UsePrinter(const QString& name);
+// Print Setup's choices of printer and of paper and orientation, for the
+// jobs that follow.
 void SetChosenPrinter(const QString& name);
-bool AnyPrinterInstalled();
+void SetChosenPage(const QPageLayout& page);
 
-// The preview needs a page even on a desktop without printers: the locale's
-// usual paper, drawn as for a 600 dpi printer.
-void UseStandInPage();
+// The preview needs a page even on a desktop without printers, or with a
+// print service that does not answer: the locale's usual paper, drawn as for
+// a 600 dpi printer. No printer object is involved.
+QPageLayout StandInPage();
+inline constexpr int kStandInDpi = 600;
 
 // Tests: every job goes to this PDF file instead of a real printer.
 void SetTestOutput(const QString& pdfPath, QPageSize::PageSizeId size, QPageLayout::Orientation orientation, int dpi);

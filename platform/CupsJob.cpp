@@ -1,0 +1,224 @@
+#include "CupsJob.h"
+
+#include <cups/cups.h>
+#include <cups/pwg.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Every wait on the connection ends after the deadline instead of retrying.
+int GiveUp(http_t*, void*)
+{
+    return 0;
+}
+
+struct HttpCloser
+{
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using Connection = std::unique_ptr<http_t, HttpCloser>;
+
+Connection Connect(std::string& error)
+{
+    int cancel = 0;
+    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                 static_cast<int>(kCupsAnswerSeconds * 1000), &cancel));
+    if (!http)
+    {
+        error = "The print service (CUPS) cannot be reached.";
+        return http;
+    }
+    httpSetTimeout(http.get(), kCupsAnswerSeconds, GiveUp, nullptr);
+    return http;
+}
+
+std::string LastCupsError(const char* what)
+{
+    const char* detail = cupsLastErrorString();
+    std::string message = what;
+    if (detail && *detail)
+        message += std::string(" (") + detail + ")";
+    return message;
+}
+
+// The job's state as CUPS tells it, or 0 when it does not answer.
+int JobState(http_t* http, int job)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%d", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    int state = 0;
+    if (response)
+    {
+        if (ipp_attribute_t* attr = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
+            state = ippGetInteger(attr, 0);
+        ippDelete(response);
+    }
+    return state;
+}
+
+}  // namespace
+
+bool CupsPrinters::Has(const std::string& name) const
+{
+    for (const std::string& n : names)
+        if (strcasecmp(n.c_str(), name.c_str()) == 0)
+            return true;
+    return false;
+}
+
+CupsPrinters FindCupsPrinters()
+{
+    CupsPrinters found;
+    Connection http = Connect(found.error);
+    if (!http)
+        return found;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(http.get(), &dests);
+    if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+    {
+        found.error = LastCupsError("The print service (CUPS) does not answer.");
+        return found;
+    }
+    found.answered = true;
+    for (int i = 0; i < count; ++i)
+    {
+        if (dests[i].instance)
+            continue;  // instances are options on a queue, not queues
+        found.names.emplace_back(dests[i].name);
+        if (dests[i].is_default)
+            found.defaultName = dests[i].name;
+    }
+    cupsFreeDests(count, dests);
+    return found;
+}
+
+std::string PwgMediaName(double widthMm, double heightMm)
+{
+    const int w = static_cast<int>(std::lround(widthMm * 100)), h = static_cast<int>(std::lround(heightMm * 100));
+    if (const pwg_media_t* media = pwgMediaForSize(std::min(w, h), std::max(w, h)))
+        return media->pwg;
+    char custom[64];
+    std::snprintf(custom, sizeof custom, "custom_%gx%gmm_%gx%gmm", std::min(widthMm, heightMm),
+                  std::max(widthMm, heightMm), std::min(widthMm, heightMm), std::max(widthMm, heightMm));
+    return custom;
+}
+
+CupsJob::CupsJob(CupsJobRequest request)
+    : m_request(std::move(request))
+    , m_thread([this] { Run(); })
+{
+}
+
+CupsJob::~CupsJob()
+{
+    m_cancel = true;
+    m_thread.join();
+}
+
+bool CupsJob::Finished() const
+{
+    const Stage stage = m_stage.load();
+    return stage == Stage::Printed || stage == Stage::Failed || stage == Stage::Cancelled;
+}
+
+bool CupsJob::Cancel()
+{
+    const Stage stage = m_stage.load();
+    if (stage != Stage::Connecting && stage != Stage::Sending)
+        return false;
+    m_cancel = true;
+    return true;
+}
+
+std::string CupsJob::Error() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_error;
+}
+
+void CupsJob::Fail(const std::string& error)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_error = error;
+    }
+    m_stage = Stage::Failed;
+}
+
+void CupsJob::Run()
+{
+    std::string error;
+    Connection http = Connect(error);
+    if (!http)
+        return Fail(error);
+    const char* printer = m_request.printer.c_str();
+    cups_dest_t* dest = cupsGetNamedDest(http.get(), printer, nullptr);
+    if (!dest)
+    {
+        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+            return Fail(LastCupsError("The print service (CUPS) does not answer."));
+        return Fail("There is no printer named \"" + m_request.printer + "\".");
+    }
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool accepts = !accepting || std::strcmp(accepting, "false") != 0;
+    cupsFreeDests(1, dest);
+    if (!accepts)
+        return Fail("The printer \"" + m_request.printer + "\" is not accepting jobs.");
+    if (m_cancel)
+        return void(m_stage = Stage::Cancelled);
+
+    m_stage = Stage::Sending;
+    cups_option_t* options = nullptr;
+    int count = 0;
+    if (!m_request.media.empty())
+        count = cupsAddOption("media", m_request.media.c_str(), count, &options);
+    const int job = cupsCreateJob(http.get(), printer, m_request.title.c_str(), count, options);
+    cupsFreeOptions(count, options);
+    if (job <= 0)
+        return Fail(LastCupsError("The printer would not take the job."));
+
+    bool sent = cupsStartDocument(http.get(), printer, job, "page", CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+    constexpr std::size_t kChunk = 64 * 1024;
+    for (std::size_t at = 0; sent && at < m_request.pdf.size() && !m_cancel; at += kChunk)
+        sent = cupsWriteRequestData(http.get(), m_request.pdf.data() + at,
+                                    std::min(kChunk, m_request.pdf.size() - at)) == HTTP_STATUS_CONTINUE;
+    if (m_cancel || !sent)
+    {
+        const std::string why = LastCupsError("The page could not be sent to the printer.");
+        // What CUPS already has of the job goes, on a connection of its own:
+        // this one may be the one that broke.
+        http.reset();
+        if (Connection again = Connect(error))
+            cupsCancelJob2(again.get(), printer, job, 0);
+        if (m_cancel)
+            return void(m_stage = Stage::Cancelled);
+        return Fail(why);
+    }
+    if (cupsFinishDocument(http.get(), printer) != IPP_STATUS_OK)
+        return Fail(LastCupsError("The printer did not confirm the page."));
+
+    // CUPS has the whole page. It may still drop it at once (a filter that
+    // fails, a backend that gives up); a job that waits or prints is the
+    // printer's business from here on.
+    m_stage = Stage::Confirming;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kCupsConfirmSeconds);
+    for (;;)
+    {
+        const int state = JobState(http.get(), job);
+        if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
+            return Fail("The printer dropped the page.");
+        if (state == IPP_JSTATE_COMPLETED || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    m_stage = Stage::Printed;
+}

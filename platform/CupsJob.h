@@ -1,0 +1,79 @@
+#pragma once
+
+// Private to the platform layer. Talks to CUPS with libcups alone, every
+// request under a deadline, so that a scheduler that hangs or a connection
+// that breaks is a message within seconds, never a frozen window or a page
+// reported as printed that never was.
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// How long any one request to CUPS may go unanswered.
+inline constexpr double kCupsAnswerSeconds = 5.0;
+// How long a job that CUPS has taken is watched for being dropped.
+inline constexpr double kCupsConfirmSeconds = 3.0;
+
+// The queues CUPS knows and its default; `error` says why it could not tell.
+struct CupsPrinters
+{
+    bool answered = false;
+    std::vector<std::string> names;
+    std::string defaultName;
+    std::string error;
+
+    bool Has(const std::string& name) const;
+};
+CupsPrinters FindCupsPrinters();
+
+// A finished page, as PDF, for one queue.
+struct CupsJobRequest
+{
+    std::string printer;
+    std::string title;
+    std::string media;  // a PWG media name ("iso_a4_210x297mm"); empty: the queue's own
+    std::vector<char> pdf;
+};
+
+// One job on a thread of its own. Cancel stops it until CUPS has the whole
+// page; after that the page is the printer's.
+class CupsJob
+{
+public:
+    enum class Stage
+    {
+        Connecting,
+        Sending,
+        Confirming,  // CUPS has the page; watching that it is not dropped
+        Printed,
+        Failed,
+        Cancelled,
+    };
+
+    explicit CupsJob(CupsJobRequest request);
+    ~CupsJob();  // waits for the thread, which every deadline bounds
+    CupsJob(const CupsJob&) = delete;
+    CupsJob& operator=(const CupsJob&) = delete;
+
+    Stage CurrentStage() const { return m_stage.load(); }
+    bool Finished() const;
+    // False once the page has been handed over: it can no longer be stopped.
+    bool Cancel();
+    std::string Error() const;
+
+private:
+    void Run();
+    void Fail(const std::string& error);
+
+    CupsJobRequest m_request;
+    std::atomic<Stage> m_stage{Stage::Connecting};
+    std::atomic<bool> m_cancel{false};
+    mutable std::mutex m_mutex;
+    std::string m_error;
+    std::thread m_thread;
+};
+
+// The PWG media name for a paper of this size in millimetres.
+std::string PwgMediaName(double widthMm, double heightMm);
