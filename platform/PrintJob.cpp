@@ -247,6 +247,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         }
         if (!accepted)
             return FALSE;
+        // The dialog gives the printer the paper its driver prefers; the
+        // paper and orientation chosen in Print Setup stay what prints.
+        if (printer.outputFormat() == QPrinter::NativeFormat)
+            PrinterSettings::UsePrinter(printer.printerName());
         pd.nFromPage = pd.nMinPage;
         pd.nToPage = pd.nMaxPage;
     }

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Printing when CUPS or the queues let the program down. Each case must end
+# in a message (never a dialog, never a wait of minutes) and, for the command
+# line's /p and /pt, a non-zero status; nothing is reported as printed that
+# did not reach the queue whole.
+#   hung        the scheduler stopped (SIGSTOP): /p says so within seconds;
+#               in a running game Ctrl+P says so while the window still
+#               repaints, and the preview still shows a page
+#   cut         the connection to CUPS cut in the middle of the page
+#   no_default  queues, but no usable default (LPDEST names a removed one)
+#   unknown_pt  /pt with a printer CUPS does not have
+#   paper       the paper chosen in Print Setup is the paper of the job
+# Usage: cups_trouble.sh PROGRAM CASE
+source "$(dirname "$0")/lib.sh"
+require_pdf_printer
+program=$1
+case_name=$2
+name=$(basename "$program")
+title="Pravell${name#pravell}"
+echo >"$E2E_TMP/notes.txt"
+start_xvfb 24
+
+# direct_print ARGS...: runs the program's command-line print, answers its
+# message box, and sets EXIT_STATUS and TOOK (seconds to the message).
+direct_print() {
+  local started=$SECONDS box
+  "$program" "$@" >"$E2E_TMP/out.log" 2>&1 &
+  PID=$!
+  E2E_PIDS+=($PID)
+  box=$(wait_window "^$title\$" 60) || fail "no message from $*"
+  TOOK=$((SECONDS - started))
+  xdotool mousemove --window "$box" 5 5 click 1 key Return
+  wait_exit "$PID" 20 || fail "the program did not end after the message"
+}
+
+no_new_pdf() {
+  sleep 3
+  [[ -z "$(find "$PDF_DIR" -name '*.pdf' -newer "$E2E_TMP/marker")" ]] || fail "a page came out: $1"
+}
+
+touch "$E2E_TMP/marker"
+sleep 1
+case "$case_name" in
+  hung)
+    [[ $(id -u) -eq 0 ]] || { echo "SKIP: stopping the scheduler needs root"; exit 77; }
+    cupsd_pid=$(pidof cupsd) || fail "no cupsd runs"
+    trap 'kill -CONT $cupsd_pid 2>/dev/null; e2e_cleanup' EXIT
+    kill -STOP $cupsd_pid
+    direct_print /p "$E2E_TMP/notes.txt"
+    echo "/p with CUPS stopped: a message after $TOOK s, status $EXIT_STATUS"
+    ((TOOK <= 30)) || fail "the message took $TOOK s"
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 with CUPS stopped"
+
+    launch "$program" "$title"
+    started=$SECONDS
+    xdotool key ctrl+p
+    # While the program waits for CUPS its window still answers the window
+    # system: a window that stops answering makes xdotool's sync calls hang.
+    sleep 1
+    timeout 5 xdotool getwindowgeometry --shell "$WIN" >/dev/null || fail "the window froze"
+    box=$(wait_window "^$title\$" 60) || fail "Ctrl+P with CUPS stopped brought no message"
+    echo "Ctrl+P with CUPS stopped: a message after $((SECONDS - started)) s"
+    xdotool mousemove --window "$box" 5 5 click 1 key Return
+    await_no_window "^$title\$" 5 || fail "the message stayed"
+    open_preview
+    xdotool key Escape
+    await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
+    kill -CONT $cupsd_pid
+    exit_by_menu "$PID"
+    [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+    ;;
+  cut)
+    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 3000 \
+      >"$E2E_TMP/proxy.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 50); do grep -q ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    CUPS_SERVER="$E2E_TMP/cups.sock" direct_print /p "$E2E_TMP/notes.txt"
+    grep -q "cut a connection" "$E2E_TMP/proxy.log" || fail "the proxy never cut the job: $(cat "$E2E_TMP/proxy.log")"
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although the page was cut off"
+    no_new_pdf "from a job whose connection was cut"
+    ;;
+  no_default)
+    LPDEST=RemovedPrinter direct_print /p "$E2E_TMP/notes.txt"
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 with no default printer"
+    xdotool search --name "^Print\$" >/dev/null 2>&1 && fail "a print dialog opened"
+    no_new_pdf "with no default printer"
+    ;;
+  unknown_pt)
+    direct_print /pt "$E2E_TMP/notes.txt" NoSuchPrinter
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for a printer that does not exist"
+    no_new_pdf "for a printer that does not exist"
+    ;;
+  paper)
+    launch "$program" "$title"
+    choose_from_menu 20 r
+    setup=$(wait_window "^Print Setup\$" 20) || fail "no Print Setup dialog"
+    await_focus "$setup" || fail "Print Setup never got the keyboard"
+    # Paper size: Ledger (11 x 17 in), found by typing its name; then OK.
+    xdotool key alt+s
+    xdotool type --delay 50 "Ledger"
+    xdotool key Return
+    await_no_window "^Print Setup\$" 5 || xdotool key Return
+    await_no_window "^Print Setup\$" 5 || fail "Print Setup stayed open"
+    xdotool key ctrl+p
+    dialog=$(wait_window "^Print\$" 20) || fail "Ctrl+P brought no print dialog"
+    await_focus "$dialog" || fail "the print dialog never got the keyboard"
+    xdotool key Return
+    pdf=$(wait_new_pdf "$E2E_TMP/marker") || fail "no PDF came out of the queue"
+    size=$(pdfinfo "$pdf" | awk '/^Page size:/ {print $3 "x" $5}')
+    echo "the printed page: $size pt"
+    [[ "$size" == 792x1224 || "$size" == 1224x792 ]] || fail "the page is $size pt, not Ledger (792 x 1224)"
+    rm -f "$pdf"
+    ;;
+esac
+echo "PASS: $name, printing case $case_name"

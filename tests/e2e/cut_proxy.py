@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""A stand-in for the CUPS socket that cuts a connection in the middle of a job.
+
+Listens on a Unix socket and relays every connection to the real CUPS socket;
+a connection that has carried more than LIMIT bytes towards CUPS (a page being
+sent; the small requests before it stay under) is cut off at once.
+
+Usage: cut_proxy.py LISTEN_PATH CUPS_PATH LIMIT
+"""
+import os
+import socket
+import sys
+import threading
+
+listen_path, cups_path, limit = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+
+def relay(client):
+    upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    upstream.connect(cups_path)
+    done = threading.Event()
+
+    def pump(source, sink, counted):
+        carried = 0
+        try:
+            while not done.is_set():
+                data = source.recv(65536)
+                if not data:
+                    break
+                carried += len(data) if counted else 0
+                if counted and carried > limit:
+                    print("cut a connection after %d bytes" % carried, flush=True)
+                    break
+                sink.sendall(data)
+        except OSError:
+            pass
+        done.set()
+        for s in (client, upstream):
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+
+    threading.Thread(target=pump, args=(client, upstream, True), daemon=True).start()
+    threading.Thread(target=pump, args=(upstream, client, False), daemon=True).start()
+
+
+if os.path.exists(listen_path):
+    os.unlink(listen_path)
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(listen_path)
+server.listen(16)
+print("ready", flush=True)
+while True:
+    connection, _ = server.accept()
+    relay(connection)
