@@ -67,10 +67,17 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
         }
     };
 
-    int wasLocked = 0;
+    int wasLocked = 0, solvedAt = -1;
+    // What the storm did, for its report: mouse, keys, paints, resizes, commands.
+    int mouse = 0, keys = 0, paints = 0, resizes = 0, commands = 0;
     for (int step = 0; step < steps; ++step)
     {
         const int action = pick(0, 99);
+        mouse += action < 74;
+        keys += (action >= 74 && action < 80) || action >= 98;
+        paints += action >= 80 && action < 88;
+        resizes += action >= 88 && action < 92;
+        commands += action >= 92 && action < 98;
         if (action < 30)
             view->OnLButtonDown(MK_LBUTTON, point());
         else if (action < 60)
@@ -106,10 +113,13 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
             frame->RouteCommand(ID_FILE_PRINT_PREVIEW);
         else if (action < 98)
             frame->RouteCommand(ID_FILE_PRINT_DIRECT);
-        else if (!view->State().m_bLocked)
+        else
+            AfxTestPressKey(frame, 0, pick(0, 1) ? VK_SPACE : VK_RETURN);
+        // Two thirds of the way through, the drop that solves (the rest of the
+        // storm then beats on a locked board): give the letters values that
+        // solve the star once nodes 1 and 6 (or 1 and 7) swap, and drop.
+        if (step == steps * 2 / 3 && !view->State().m_bLocked)
         {
-            // Now and then, the drop that solves: give the letters values that
-            // solve the star once nodes 1 and 6 (or 1 and 7) swap, and drop.
             PuzzleState& s = view->Puzzle();
             std::vector<int> onNodes = SolvingValues(view->Program().puzzle);
             const int other = n == 8 ? 6 : 7;
@@ -136,9 +146,13 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
         ASSERT_TRUE(view->State().m_nKeyPicked >= 0 && view->State().m_nKeyPicked <= n) << "step " << step;
         ASSERT_TRUE(!view->State().m_bLocked || view->Overlay().empty())
             << "step " << step << ": a locked board shows the keyboard's mark";
+        if (view->State().m_bLocked && !wasLocked)
+            solvedAt = step;
         wasLocked = view->State().m_bLocked;
     }
-    std::printf("event storm: %s ended %s\n", name, wasLocked ? "solved and locked" : "unsolved");
+    std::printf("event storm: %s: %d mouse, %d keys, %d paints, %d resizes, %d commands; %s\n", name, mouse, keys,
+                paints, resizes, commands,
+                solvedAt >= 0 ? ("solved at step " + std::to_string(solvedAt)).c_str() : "unsolved");
     app.GetDocTemplate()->CloseAll();
     AfxSetMessageBoxHook({});
     AfxSetSoundSink({});

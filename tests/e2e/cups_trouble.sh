@@ -10,6 +10,8 @@
 #   no_default  queues, but no usable default (LPDEST names a removed one)
 #   unknown_pt  /pt with a printer CUPS does not have
 #   paper       the paper chosen in Print Setup is the paper of the job
+#   signal      no temporary file is left in TMPDIR by a print, whether it
+#               ends normally or by SIGTERM while CUPS keeps it waiting
 # Usage: cups_trouble.sh PROGRAM CASE
 source "$(dirname "$0")/lib.sh"
 require_pdf_printer
@@ -89,6 +91,24 @@ case "$case_name" in
     direct_print /pt "$E2E_TMP/notes.txt" NoSuchPrinter
     [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for a printer that does not exist"
     no_new_pdf "for a printer that does not exist"
+    ;;
+  signal)
+    [[ $(id -u) -eq 0 ]] || { echo "SKIP: stopping the scheduler needs root"; exit 77; }
+    export TMPDIR="$E2E_TMP/tmp"
+    mkdir -p "$TMPDIR"
+    "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 || fail "/p failed: $(cat "$E2E_TMP/out.log")"
+    [[ -z "$(ls -A "$TMPDIR")" ]] || fail "a print left files in TMPDIR: $(ls -A "$TMPDIR")"
+    cupsd_pid=$(pidof cupsd) || fail "no cupsd runs"
+    trap 'kill -CONT $cupsd_pid 2>/dev/null; e2e_cleanup' EXIT
+    kill -STOP $cupsd_pid
+    "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
+    PID=$!
+    E2E_PIDS+=($PID)
+    sleep 2
+    kill -TERM "$PID"
+    wait_exit "$PID" 10 || fail "SIGTERM did not end the program"
+    kill -CONT $cupsd_pid
+    [[ -z "$(ls -A "$TMPDIR")" ]] || fail "a print ended by SIGTERM left files in TMPDIR: $(ls -A "$TMPDIR")"
     ;;
   paper)
     launch "$program" "$title"
