@@ -267,12 +267,17 @@ bool g_leftMain = false;
 // Wayland compositor breaks, from deep inside the event loop. The exit
 // handlers would then tear down windows and the application object under a
 // half-gone toolkit; instead the profile is saved and the program ends here.
+void SaveProfileNow()
+{
+    if (CWinApp* app = AfxGetApp())
+        app->SaveStdProfileSettings();
+}
+
 void EndIfDisplayLost()
 {
     if (g_leftMain)
         return;  // an ordinary end: main has returned
-    if (CWinApp* app = AfxGetApp())
-        app->SaveStdProfileSettings();
+    SaveProfileNow();
     EndForLostDisplay();
 }
 
@@ -293,11 +298,14 @@ int AfxWinMain(int argc, char** argv)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!DisplayAvailable(program.c_str()))
         return 1;
-    EndQuietlyOnFatalErrors(program.c_str());
+    EndQuietlyOnFatalErrors(program.c_str(), SaveProfileNow);
     // A desktop program says nothing on the terminal: a missing sound server
     // or printer is silence or a message box, not a line of library warnings.
-    // QT_LOGGING_RULES still turns them back on.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    // QT_LOGGING_RULES still turns them back on. The default category's
+    // warnings reach our handler, which keeps them quiet too but hears
+    // through them that the display has gone.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\ndefault.warning=true"));
     // On a Wayland session the compositor is the window system, GNOME's
     // included (where Qt would otherwise fall back to X11 through XWayland):
     // the frame draws its own caption there. X11 stays the fallback.

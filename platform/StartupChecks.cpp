@@ -17,6 +17,7 @@
 namespace {
 
 std::string g_program;
+void (*g_beforeLostDisplayEnd)() = nullptr;
 
 std::string LowerCase(std::string text)
 {
@@ -77,10 +78,26 @@ std::string Env(const char* name)
     return value ? value : "";
 }
 
-void QuietFatalHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+void QuietFatalHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg)
-        return;  // everything else stays filtered as the logging rules say
+    {
+        // Qt says so, and then ends the process itself (on Wayland without
+        // any exit handler): the profile is saved and the program ends here.
+        if (message.startsWith(QLatin1String("The Wayland connection broke")) ||
+            message.startsWith(QLatin1String("The X11 connection broke")))
+        {
+            if (g_beforeLostDisplayEnd)
+                g_beforeLostDisplayEnd();
+            EndForLostDisplay();
+        }
+        // Other library warnings only when asked for (QT_LOGGING_RULES), as
+        // Qt's own handler would print them.
+        if (!Env("QT_LOGGING_RULES").empty())
+            std::fprintf(stderr, "%s: %s\n", context.category ? context.category : "default",
+                         message.toLocal8Bit().constData());
+        return;
+    }
     std::string display = Env("WAYLAND_DISPLAY");
     if (display.empty())
         display = Env("DISPLAY");
@@ -148,9 +165,10 @@ bool DisplayAvailable(const char* program)
     return false;
 }
 
-void EndQuietlyOnFatalErrors(const char* program)
+void EndQuietlyOnFatalErrors(const char* program, void (*beforeLostDisplayEnd)())
 {
     g_program = program;
+    g_beforeLostDisplayEnd = beforeLostDisplayEnd;
     qInstallMessageHandler(QuietFatalHandler);
 }
 

@@ -14,7 +14,9 @@ bool DisplayAvailable(const char* program);
 // From here on a fatal error of the window system (a display that goes away,
 // one that refuses the connection) ends the program with one line on
 // standard error and status 1, never an abort and a core file.
-void EndQuietlyOnFatalErrors(const char* program);
+// A display lost while the program runs ends it the same way, after
+// beforeLostDisplayEnd (saving what must be kept).
+void EndQuietlyOnFatalErrors(const char* program, void (*beforeLostDisplayEnd)() = nullptr);
 
 // Ends the program whose display went away while it ran: one line on
 // standard error, status 1, nothing torn down.

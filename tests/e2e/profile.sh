@@ -7,7 +7,10 @@
 #                 becomes the profile and the notes are as they were
 #   fifo          the profile is a named pipe: the program starts at once with
 #                 its defaults, says so in one line, and never writes the pipe
-# Usage: profile.sh PROGRAM lost_display|link|fifo
+#   lost_wayland  the Wayland compositor dies under the program: status 1 and
+#                 one line (Weston's headless backend takes no input, so no
+#                 choice is made first)
+# Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland
 source "$(dirname "$0")/lib.sh"
 program=$1
 case_name=$2
@@ -23,6 +26,33 @@ case "$case_name" in
     ;;
   fifo) mkfifo "$profile" ;;
 esac
+
+if [[ "$case_name" == lost_wayland ]]; then
+  socket="pravell-$$"
+  (cd "$E2E_TMP" && exec weston --backend=headless-backend.so --use-pixman --width=1366 --height=768 \
+    --socket="$socket" >"$E2E_TMP/weston.log" 2>&1) &
+  weston_pid=$!
+  E2E_PIDS+=($weston_pid)
+  for _ in $(seq 1 100); do
+    [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break
+    sleep 0.1
+  done
+  [[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not start"
+  unset QT_QPA_PLATFORM DISPLAY
+  WAYLAND_DISPLAY=$socket "$program" >"$E2E_TMP/out.log" 2>&1 &
+  PID=$!
+  E2E_PIDS+=($PID)
+  sleep 4
+  kill -0 "$PID" 2>/dev/null || fail "the program did not start: $(cat "$E2E_TMP/out.log")"
+  kill -9 "$weston_pid"
+  wait_exit "$PID" 20 || fail "the program did not end when its compositor went away"
+  [[ "$EXIT_STATUS" == 1 ]] || fail "status $EXIT_STATUS after the compositor went away, not 1"
+  [[ $(wc -l <"$E2E_TMP/out.log") == 1 ]] && grep -q "connection to the display was lost" "$E2E_TMP/out.log" ||
+    fail "expected one line about the lost display, got: $(head -5 "$E2E_TMP/out.log")"
+  echo "said: $(cat "$E2E_TMP/out.log")"
+  echo "PASS: $name, profile case $case_name"
+  exit 0
+fi
 
 start_xvfb 24
 started=$SECONDS
