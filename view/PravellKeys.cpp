@@ -1,11 +1,9 @@
 // Play with the keyboard: the same drops as the mouse makes, with a mark to
 // show which node the keys work on.
-#include "BoardArrows.h"
 #include "NodeNavigation.h"
 #include "PravellView.h"
 #include "Resources.h"
 
-#include <algorithm>
 
 namespace {
 
