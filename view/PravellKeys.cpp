@@ -4,10 +4,9 @@
 #include "PravellView.h"
 #include "Resources.h"
 
-
 namespace {
 
-// How far outside a node's rim the keyboard's rings stand, in units and pixels.
+// How far outside a node's rim the keyboard's rings stand, in pixels.
 constexpr int kMarkGap = 4;
 constexpr int kPickedGap = 9;
 
