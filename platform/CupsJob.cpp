@@ -45,24 +45,34 @@ std::string LastCupsError(const char* what)
     return message;
 }
 
-// The job's state as CUPS tells it, or 0 when it does not answer.
-int JobState(http_t* http, int job)
+// The job's state and how many documents CUPS holds for it, as CUPS tells
+// them; a state of 0 when it does not answer.
+struct JobStatus
+{
+    int state = 0;
+    int documents = 0;
+};
+
+JobStatus AskJobStatus(http_t* http, int job)
 {
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
     std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%d", job);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    static const char* const kWanted[] = {"job-state", "number-of-documents"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
     ipp_t* response = cupsDoRequest(http, request, "/");
-    int state = 0;
+    JobStatus status;
     if (response)
     {
         if (ipp_attribute_t* attr = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
-            state = ippGetInteger(attr, 0);
+            status.state = ippGetInteger(attr, 0);
+        if (ipp_attribute_t* attr = ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER))
+            status.documents = ippGetInteger(attr, 0);
         ippDelete(response);
     }
-    return state;
+    return status;
 }
 
 }  // namespace
@@ -191,33 +201,49 @@ void CupsJob::Run()
     for (std::size_t at = 0; sent && at < m_request.pdf.size() && !m_cancel; at += kChunk)
         sent = cupsWriteRequestData(http.get(), m_request.pdf.data() + at,
                                     std::min(kChunk, m_request.pdf.size() - at)) == HTTP_STATUS_CONTINUE;
-    if (m_cancel || !sent)
-    {
-        const std::string why = LastCupsError("The page could not be sent to the printer.");
-        // What CUPS already has of the job goes, on a connection of its own:
-        // this one may be the one that broke.
-        http.reset();
-        if (Connection again = Connect(error))
-            cupsCancelJob2(again.get(), printer, job, 0);
-        if (m_cancel)
-            return void(m_stage = Stage::Cancelled);
-        return Fail(why);
-    }
-    if (cupsFinishDocument(http.get(), printer) != IPP_STATUS_OK)
-        return Fail(LastCupsError("The printer did not confirm the page."));
+    if (sent && !m_cancel && cupsFinishDocument(http.get(), printer) == IPP_STATUS_OK)
+        return Confirm(http.get(), job);
 
-    // CUPS has the whole page. It may still drop it at once (a filter that
-    // fails, a backend that gives up); a job that waits or prints is the
-    // printer's business from here on.
+    const std::string why = sent ? LastCupsError("The printer did not confirm the page.")
+                                 : LastCupsError("The page could not be sent to the printer.");
+    // What CUPS already has of the job goes, on a connection of its own: this
+    // one may be the one that broke.
+    http.reset();
+    if (Connection again = Connect(error))
+        cupsCancelJob2(again.get(), printer, job, 0);
+    if (m_cancel)
+        return void(m_stage = Stage::Cancelled);
+    Fail(why);
+}
+
+void CupsJob::Confirm(http_t* http, int job)
+{
+    // CUPS says it has the page, but that is not proof: libcups reports a
+    // document cut off on its way as finished. The job must show the
+    // document as CUPS holds it, and not be dropped at once (a filter that
+    // fails, a backend that gives up); a job that waits or prints with its
+    // page is the printer's business from then on.
     m_stage = Stage::Confirming;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kCupsConfirmSeconds);
+    bool haveDocument = false;
     for (;;)
     {
-        const int state = JobState(http.get(), job);
-        if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED)
+        const JobStatus status = AskJobStatus(http, job);
+        if (status.state == IPP_JSTATE_ABORTED || status.state == IPP_JSTATE_CANCELED)
             return Fail("The printer dropped the page.");
-        if (state == IPP_JSTATE_COMPLETED || std::chrono::steady_clock::now() >= deadline)
+        if (status.state == IPP_JSTATE_COMPLETED)
             break;
+        haveDocument = haveDocument || (status.state != 0 && status.documents > 0);
+        if (std::chrono::steady_clock::now() >= deadline)
+        {
+            if (haveDocument)
+                break;
+            // A job without its page would only stand in the queue's way.
+            std::string error;
+            if (Connection again = Connect(error))
+                cupsCancelJob2(again.get(), m_request.printer.c_str(), job, 0);
+            return Fail("The printer did not get the whole page.");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     m_stage = Stage::Printed;

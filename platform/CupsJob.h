@@ -65,6 +65,8 @@ public:
 
 private:
     void Run();
+    // Watches a job CUPS has whole for being dropped at once.
+    void Confirm(struct _http_s* http, int job);
     void Fail(const std::string& error);
 
     CupsJobRequest m_request;

@@ -55,6 +55,9 @@ public:
         : QDialog(parent)
     {
         setWindowTitle(QString::fromLocal8Bit(AfxGetAppName()));
+        // Its caption is the program's, as a message box's is; the role tells
+        // them apart for tools that watch the screen (and for tests).
+        setWindowRole(QStringLiteral("printing"));
         auto* layout = new QVBoxLayout(this);
         for (const QString& line : {QStringLiteral("Printing"), title, QStringLiteral("on the ") + printer,
                                     QStringLiteral("Page 1")})
@@ -88,6 +91,14 @@ public:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     void Say(const QString& what) { m_labels.back()->setText(what); }
+
+protected:
+    // Esc or the window's close button: Cancel while it works, else nothing.
+    void reject() override
+    {
+        if (m_cancel->isEnabled())
+            m_cancel->click();
+    }
 
 private:
     void PressCancel() override { m_cancel->click(); }
@@ -137,6 +148,8 @@ std::vector<char> PageAsPdf(const CPageDC& dc, const QPageLayout& layout, int dp
 
 // Guards against a second job while one waits on CUPS.
 bool g_printing = false;
+// The printer object waits in a call into CUPS that never came back.
+bool g_printerStuck = false;
 
 }  // namespace
 
@@ -193,21 +206,39 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         AfxMessageBox(("Could not start print job.\n\n" + cups.error).c_str());
         return FALSE;
     }
-    bool haveDefault = false;
-    if (!named.empty() && !test)
+    if (!named.empty() && !test && !cups.Has(named))
     {
         // A printer named on the command line stands in for the default; one
         // CUPS does not have is an error, not a reason to print elsewhere.
-        if (!cups.Has(named))
+        AfxMessageBox(("Could not start print job.\n\nThere is no printer named \"" + named + "\".").c_str());
+        return FALSE;
+    }
+    bool haveDefault = false;
+    if (test)
+        haveDefault = PrinterSettings::UseDefaultPrinter(cups);
+    else
+    {
+        // Choosing the printer is Qt's work, which asks CUPS again without a
+        // deadline: it gets one here. A printer object left stuck in such a
+        // call is never touched again in this run.
+        std::optional<bool> chosen;
+        if (!g_printerStuck)
+            chosen = AfxWaitOffThreadFor(2 * kCupsAnswerSeconds, [named, cups] {
+                if (named.empty())
+                    return PrinterSettings::UseDefaultPrinter(cups);
+                PrinterSettings::UsePrinter(QString::fromStdString(named));
+                return PrinterSettings::Printer().isValid();
+            });
+        if (!chosen)
         {
-            AfxMessageBox(("Could not start print job.\n\nThere is no printer named \"" + named + "\".").c_str());
+            g_printerStuck = true;
+            if (pInfo->m_bPreview)
+                return UseStandInPage(pInfo);
+            AfxMessageBox("Could not start print job.\n\nThe print service (CUPS) stopped answering.");
             return FALSE;
         }
-        PrinterSettings::UsePrinter(QString::fromStdString(named));
-        haveDefault = PrinterSettings::Printer().isValid();
+        haveDefault = *chosen;
     }
-    else
-        haveDefault = PrinterSettings::UseDefaultPrinter(cups);
 
     const bool showDialog = !pInfo->m_bDirect && !pInfo->m_bPreview;
     if (!haveDefault && !showDialog)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -29,4 +30,34 @@ auto AfxWaitOffThread(Work work) -> decltype(work())
     }
     worker.join();
     return std::move(*result);
+}
+
+// The same for work that may never end (a call into a library that waits on
+// CUPS without a deadline): after `seconds` it gives up and returns nothing,
+// leaving the work to finish, or not, on its own. The work must own what it
+// uses: capture by value.
+template <class Work>
+auto AfxWaitOffThreadFor(double seconds, Work work) -> std::optional<decltype(work())>
+{
+    using Result = decltype(work());
+    struct Shared
+    {
+        std::optional<Result> result;
+        std::atomic<bool> done{false};
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread([shared, work]() mutable {
+        shared->result.emplace(work());
+        shared->done = true;
+    }).detach();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!shared->done)
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::move(shared->result);
 }

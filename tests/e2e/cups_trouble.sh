@@ -7,6 +7,10 @@
 #               in a running game Ctrl+P says so while the window still
 #               repaints, and the preview still shows a page
 #   cut         the connection to CUPS cut in the middle of the page
+#   stall       CUPS stops answering in the middle of the page: the Printing
+#               box's Cancel (Esc) still works, and nothing prints
+#   stall_early CUPS stops answering Qt's own questions about the printer,
+#               after it answered ours: a message within seconds
 #   no_default  queues, but no usable default (LPDEST names a removed one)
 #   unknown_pt  /pt with a printer CUPS does not have
 #   paper       the paper chosen in Print Setup is the paper of the job
@@ -29,7 +33,7 @@ direct_print() {
   "$program" "$@" >"$E2E_TMP/out.log" 2>&1 &
   PID=$!
   E2E_PIDS+=($PID)
-  box=$(wait_window "^$title\$" 60) || fail "no message from $*"
+  box=$(message_box "$title") || fail "no message from $*"
   TOOK=$((SECONDS - started))
   xdotool mousemove --window "$box" 5 5 click 1 key Return
   wait_exit "$PID" 20 || fail "the program did not end after the message"
@@ -60,7 +64,7 @@ case "$case_name" in
     # system: a window that stops answering makes xdotool's sync calls hang.
     sleep 1
     timeout 5 xdotool getwindowgeometry --shell "$WIN" >/dev/null || fail "the window froze"
-    box=$(wait_window "^$title\$" 60) || fail "Ctrl+P with CUPS stopped brought no message"
+    box=$(message_box "$title") || fail "Ctrl+P with CUPS stopped brought no message"
     echo "Ctrl+P with CUPS stopped: a message after $((SECONDS - started)) s"
     xdotool mousemove --window "$box" 5 5 click 1 key Return
     await_no_window "^$title\$" 5 || fail "the message stayed"
@@ -72,14 +76,44 @@ case "$case_name" in
     [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
     ;;
   cut)
-    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 3000 \
+    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 8000 \
       >"$E2E_TMP/proxy.log" 2>&1 &
     E2E_PIDS+=($!)
-    for i in $(seq 1 50); do grep -q ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    for i in $(seq 1 50); do grep -qs ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
     CUPS_SERVER="$E2E_TMP/cups.sock" direct_print /p "$E2E_TMP/notes.txt"
     grep -q "cut a connection" "$E2E_TMP/proxy.log" || fail "the proxy never cut the job: $(cat "$E2E_TMP/proxy.log")"
     [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although the page was cut off"
     no_new_pdf "from a job whose connection was cut"
+    ;;
+  stall)
+    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 8000 stall \
+      >"$E2E_TMP/proxy.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 50); do grep -qs ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    CUPS_SERVER="$E2E_TMP/cups.sock" "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
+    PID=$!
+    E2E_PIDS+=($PID)
+    box=$(wait_window "^$title\$" 20) || fail "no Printing box"
+    xprop -id "$box" WM_WINDOW_ROLE | grep -q '"printing"' || fail "the window is not the Printing box"
+    for i in $(seq 1 50); do grep -q stalled "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    grep -q stalled "$E2E_TMP/proxy.log" || fail "the proxy never held the job up"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key --window "$box" Escape
+    wait_exit "$PID" 20 || fail "Cancel did not end the stalled job"
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for a cancelled job"
+    no_new_pdf "from a cancelled job"
+    ;;
+  stall_early)
+    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 2000 stall \
+      >"$E2E_TMP/proxy.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 50); do grep -qs ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    CUPS_SERVER="$E2E_TMP/cups.sock" direct_print /p "$E2E_TMP/notes.txt"
+    echo "a message after $TOOK s"
+    grep -q stalled "$E2E_TMP/proxy.log" || fail "the proxy never held a request up"
+    ((TOOK <= 30)) || fail "the message took $TOOK s"
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although CUPS stopped answering"
+    no_new_pdf "while CUPS stopped answering"
     ;;
   no_default)
     LPDEST=RemovedPrinter direct_print /p "$E2E_TMP/notes.txt"

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""A stand-in for the CUPS socket that cuts a connection in the middle of a job.
+"""A stand-in for the CUPS socket that fails a connection in the middle of a job.
 
 Listens on a Unix socket and relays every connection to the real CUPS socket;
 a connection that has carried more than LIMIT bytes towards CUPS (a page being
-sent; the small requests before it stay under) is cut off at once.
+sent; the small requests before it stay under) is cut off at once, or with
+"stall" left hanging: nothing more goes either way, as with a scheduler that
+has stopped answering in the middle of the page.
 
-Usage: cut_proxy.py LISTEN_PATH CUPS_PATH LIMIT
+Usage: cut_proxy.py LISTEN_PATH CUPS_PATH LIMIT [stall]
 """
 import os
 import socket
@@ -13,6 +15,7 @@ import sys
 import threading
 
 listen_path, cups_path, limit = sys.argv[1], sys.argv[2], int(sys.argv[3])
+stall = len(sys.argv) > 4 and sys.argv[4] == "stall"
 
 
 def relay(client):
@@ -29,11 +32,17 @@ def relay(client):
                     break
                 carried += len(data) if counted else 0
                 if counted and carried > limit:
+                    if stall:
+                        print("stalled a connection after %d bytes" % carried, flush=True)
+                        done.wait()
+                        return
                     print("cut a connection after %d bytes" % carried, flush=True)
                     break
                 sink.sendall(data)
         except OSError:
             pass
+        if counted:
+            print("a connection carried %d bytes" % carried, flush=True)
         done.set()
         for s in (client, upstream):
             try:

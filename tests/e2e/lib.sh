@@ -239,6 +239,19 @@ stop_pulse() {
   [[ -n "${E2E_PULSE:-}" ]] && pulseaudio --kill >/dev/null 2>&1 || true
 }
 
+# message_box TITLE [SECONDS]: prints the program's message box captioned
+# TITLE, not its Printing box (same caption, window role "printing").
+message_box() {
+  local i w
+  for i in $(seq 1 $((${2:-60} * 10))); do
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+      xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null | grep -q '"printing"' || { echo "$w"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # dismiss_boxes TITLE: answers every message box captioned TITLE with Return.
 dismiss_boxes() {
   local title=$1 i box

@@ -16,7 +16,7 @@ echo > "$E2E_TMP/notes.txt"
 "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-box=$(wait_window "^$title\$") || fail "no message about the missing printer"
+box=$(message_box "$title" 20) || fail "no message about the missing printer"
 xdotool mousemove --window "$box" 5 5 click 1 key Return
 wait_exit "$pid" 10 || fail "the program did not end after the message"
 [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although nothing was printed"

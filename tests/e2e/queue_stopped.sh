@@ -29,7 +29,7 @@ cupsreject PDF
 "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
 pid=$!
 E2E_PIDS+=($pid)
-if box=$(wait_window "^$title\$" 20); then
+if box=$(message_box "$title" 20); then
   xdotool mousemove --window "$box" 5 5 click 1 key Return
 fi
 wait_exit "$pid" 20 || fail "the program did not end"
