@@ -126,7 +126,10 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
             std::swap(onNodes[0], onNodes[static_cast<std::size_t>(other - 1)]);
             for (int k = 1; k <= n; ++k)
                 s.m_nValue[s.m_nLetterAt[k]] = onNodes[static_cast<std::size_t>(k - 1)];
-            view->OnLButtonUp(0, CPoint(-1, -1));  // end any double click or inspection first
+            // End a double click and an inspection first: one release ends
+            // each, so a double click over a shown marker takes two.
+            view->OnLButtonUp(0, CPoint(-1, -1));
+            view->OnLButtonUp(0, CPoint(-1, -1));
             view->OnLButtonDown(MK_LBUTTON, NodePoint(view->Layout(), 1));
             view->OnLButtonUp(0, NodePoint(view->Layout(), other));
         }
