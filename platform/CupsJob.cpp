@@ -143,7 +143,7 @@ bool CupsJob::Finished() const
 bool CupsJob::Cancel()
 {
     const Stage stage = m_stage.load();
-    if (stage != Stage::Connecting && stage != Stage::Sending)
+    if (stage != Stage::Connecting && stage != Stage::Sending && stage != Stage::Confirming)
         return false;
     m_cancel = true;
     return true;
@@ -233,15 +233,22 @@ void CupsJob::Confirm(http_t* http, int job)
             return Fail("The printer dropped the page.");
         if (status.state == IPP_JSTATE_COMPLETED)
             break;
-        haveDocument = haveDocument || (status.state != 0 && status.documents > 0);
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (!haveDocument && status.state != 0 && status.documents > 0)
         {
-            if (haveDocument)
-                break;
+            haveDocument = true;
+            m_stage = Stage::HandedOver;
+        }
+        const bool late = std::chrono::steady_clock::now() >= deadline;
+        if (haveDocument && late)
+            break;
+        if (!haveDocument && (late || m_cancel))
+        {
             // A job without its page would only stand in the queue's way.
             std::string error;
             if (Connection again = Connect(error))
                 cupsCancelJob2(again.get(), m_request.printer.c_str(), job, 0);
+            if (m_cancel)
+                return void(m_stage = Stage::Cancelled);
             return Fail("The printer did not get the whole page.");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -37,8 +37,8 @@ struct CupsJobRequest
     std::vector<char> pdf;
 };
 
-// One job on a thread of its own. Cancel stops it until CUPS has the whole
-// page; after that the page is the printer's.
+// One job on a thread of its own. Cancel stops it until CUPS shows that it
+// holds the whole page; after that the page is the printer's.
 class CupsJob
 {
 public:
@@ -46,7 +46,8 @@ public:
     {
         Connecting,
         Sending,
-        Confirming,  // CUPS has the page; watching that it is not dropped
+        Confirming,  // sent; waiting for CUPS to show it holds the page
+        HandedOver,  // CUPS holds the page; watching that it is not dropped
         Printed,
         Failed,
         Cancelled,

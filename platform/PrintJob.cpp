@@ -148,8 +148,6 @@ std::vector<char> PageAsPdf(const CPageDC& dc, const QPageLayout& layout, int dp
 
 // Guards against a second job while one waits on CUPS.
 bool g_printing = false;
-// The printer object waits in a call into CUPS that never came back.
-bool g_printerStuck = false;
 
 }  // namespace
 
@@ -222,7 +220,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         // deadline: it gets one here. A printer object left stuck in such a
         // call is never touched again in this run.
         std::optional<bool> chosen;
-        if (!g_printerStuck)
+        if (!PrinterSettings::Stuck())
             chosen = AfxWaitOffThreadFor(2 * kCupsAnswerSeconds, [named, cups] {
                 if (named.empty())
                     return PrinterSettings::UseDefaultPrinter(cups);
@@ -231,7 +229,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
             });
         if (!chosen)
         {
-            g_printerStuck = true;
+            PrinterSettings::MarkStuck();
             if (pInfo->m_bPreview)
                 return UseStandInPage(pInfo);
             AfxMessageBox("Could not start print job.\n\nThe print service (CUPS) stopped answering.");
@@ -345,7 +343,8 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
         {
         case CupsJob::Stage::Connecting: box.Say(QStringLiteral("Page 1, waiting for the printer")); break;
         case CupsJob::Stage::Sending: box.Say(QStringLiteral("Page 1")); break;
-        default: box.HandOver(QStringLiteral("Page 1, sent to the printer; waiting for it to take the page")); break;
+        case CupsJob::Stage::Confirming: box.Say(QStringLiteral("Page 1, sent; waiting for the printer to take it")); break;
+        default: box.HandOver(QStringLiteral("Page 1, taken by the printer")); break;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -103,6 +103,11 @@ void CWinApp::OnFilePrintSetup()
         AfxMessageBox(("The printers cannot be listed.\n\n" + cups.error).c_str());
         return;
     }
+    if (PrinterSettings::Stuck())
+    {
+        AfxMessageBox("The printers cannot be listed.\n\nThe print service (CUPS) stopped answering.");
+        return;
+    }
     PrintSetupDialog dialog(m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
     if (dialog.exec() == QDialog::Accepted)
         dialog.Apply();

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -81,6 +82,20 @@ void PrinterSettings::UsePrinter(const QString& name)
         printer.setPageOrientation(page->orientation());
     }
     printer.setOutputFileName(QString());
+}
+
+namespace {
+std::atomic<bool> g_stuck{false};
+}
+
+void PrinterSettings::MarkStuck()
+{
+    g_stuck = true;
+}
+
+bool PrinterSettings::Stuck()
+{
+    return g_stuck;
 }
 
 void PrinterSettings::SetChosenPrinter(const QString& name)

@@ -12,8 +12,14 @@
 namespace PrinterSettings {
 
 // Made on first use, which asks CUPS for its default printer without a
-// deadline: call it only once CUPS has answered FindCupsPrinters.
+// deadline: call it only once CUPS has answered FindCupsPrinters, and never
+// once it is Stuck().
 QPrinter& Printer();
+
+// The printer object was left waiting in a call into CUPS that never came
+// back (on a thread of its own): it must not be touched again in this run.
+void MarkStuck();
+bool Stuck();
 
 // Points the printer at the queue the user chose in Print Setup, while CUPS
 // still has it, or else at CUPS's default queue; paper and orientation stay

@@ -97,8 +97,16 @@ case "$case_name" in
     xprop -id "$box" WM_WINDOW_ROLE | grep -q '"printing"' || fail "the window is not the Printing box"
     for i in $(seq 1 50); do grep -q stalled "$E2E_TMP/proxy.log" && break; sleep 0.1; done
     grep -q stalled "$E2E_TMP/proxy.log" || fail "the proxy never held the job up"
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key --window "$box" Escape
+    # Esc on the box, as the keyboard sends it, until the program ends; a
+    # message box instead would mean the job failed on its own first.
+    for i in $(seq 1 40); do
+      kill -0 "$PID" 2>/dev/null || break
+      other=$(message_box "$title" 0 || true)
+      [[ -z "$other" ]] || fail "a message came instead of the cancel"
+      xdotool windowfocus --sync "$box" 2>/dev/null || true
+      xdotool key Escape
+      sleep 0.5
+    done
     wait_exit "$PID" 20 || fail "Cancel did not end the stalled job"
     [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for a cancelled job"
     no_new_pdf "from a cancelled job"

@@ -240,10 +240,12 @@ stop_pulse() {
 }
 
 # message_box TITLE [SECONDS]: prints the program's message box captioned
-# TITLE, not its Printing box (same caption, window role "printing").
+# TITLE, not its Printing box (same caption, window role "printing"); with 0
+# seconds, looks once.
 message_box() {
-  local i w
-  for i in $(seq 1 $((${2:-60} * 10))); do
+  local i w tries=$((${2:-60} * 10))
+  ((tries > 0)) || tries=1
+  for i in $(seq 1 "$tries"); do
     for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
       xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null | grep -q '"printing"' || { echo "$w"; return 0; }
     done
