@@ -22,7 +22,8 @@ screen_w=${size%x*} screen_h=${size#*x}
 start_xvfb 24 "$size"
 [[ "$wm" == openbox ]] && start_openbox
 
-env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$stamp" "$program" >"$E2E_TMP/out.log" 2>&1 &
+env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$(faketime_lib)" FAKETIME="$stamp" "$program" \
+  >"$E2E_TMP/out.log" 2>&1 &
 PID=$!
 E2E_PIDS+=($PID)
 WIN=$(wait_window " - $title\$") || fail "no main window"

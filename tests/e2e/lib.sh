@@ -397,7 +397,19 @@ launch() { start_program "$2" "$1"; }
 launch_at() {
   local stamp=$1 program=$2 title=$3
   shift 3
-  start_program "$title" env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 "$@" faketime -f "$stamp" "$program"
+  start_program "$title" env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$(faketime_lib)" FAKETIME="$stamp" \
+    "$@" "$program"
+}
+
+# faketime_lib: libfaketime itself, which stops a program's clock at the time
+# in FAKETIME. Not the faketime wrapper: that leaves a named semaphore behind
+# for each run that is killed, and a later run whose process id comes round
+# again then fails to start.
+faketime_lib() {
+  local lib
+  lib=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+  [[ -n "$lib" ]] || fail "no libfaketime"
+  echo "$lib"
 }
 
 # find_board SHOT [RATIO]: the board's top-left corner on the screen, in
