@@ -39,6 +39,21 @@ direct_print() {
   wait_exit "$PID" 20 || fail "the program did not end after the message"
 }
 
+# start_proxy LIMIT cut|stall: cut_proxy.py in front of the CUPS socket, at
+# $E2E_TMP/cups.sock, failing a connection past LIMIT bytes towards CUPS.
+start_proxy() {
+  local args=("$E2E_TMP/cups.sock" /run/cups/cups.sock "$1")
+  [[ "$2" == stall ]] && args+=(stall)
+  /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "${args[@]}" >"$E2E_TMP/proxy.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 50); do
+    grep -qs ready "$E2E_TMP/proxy.log" && return 0
+    sleep 0.1
+  done
+  fail "the proxy did not start"
+}
+
 no_new_pdf() {
   sleep 3
   [[ -z "$(find "$PDF_DIR" -name '*.pdf' -newer "$E2E_TMP/marker")" ]] || fail "a page came out: $1"
@@ -76,20 +91,14 @@ case "$case_name" in
     [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
     ;;
   cut)
-    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 8000 \
-      >"$E2E_TMP/proxy.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for i in $(seq 1 50); do grep -qs ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    start_proxy 8000 cut
     CUPS_SERVER="$E2E_TMP/cups.sock" direct_print /p "$E2E_TMP/notes.txt"
     grep -q "cut a connection" "$E2E_TMP/proxy.log" || fail "the proxy never cut the job: $(cat "$E2E_TMP/proxy.log")"
     [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although the page was cut off"
     no_new_pdf "from a job whose connection was cut"
     ;;
   stall)
-    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 8000 stall \
-      >"$E2E_TMP/proxy.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for i in $(seq 1 50); do grep -qs ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    start_proxy 8000 stall
     CUPS_SERVER="$E2E_TMP/cups.sock" "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
     PID=$!
     E2E_PIDS+=($PID)
@@ -112,10 +121,7 @@ case "$case_name" in
     no_new_pdf "from a cancelled job"
     ;;
   stall_early)
-    /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "$E2E_TMP/cups.sock" /run/cups/cups.sock 2000 stall \
-      >"$E2E_TMP/proxy.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for i in $(seq 1 50); do grep -qs ready "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    start_proxy 2000 stall
     CUPS_SERVER="$E2E_TMP/cups.sock" direct_print /p "$E2E_TMP/notes.txt"
     echo "a message after $TOOK s"
     grep -q stalled "$E2E_TMP/proxy.log" || fail "the proxy never held a request up"
