@@ -3,7 +3,7 @@
 #include "AfxDefs.h"
 
 // What a window tells assistive technology (screen readers, magnifiers) of
-// itself and its parts. Part 0 is the window itself, parts 1..count are the
+// itself and its parts. Number 0 is the window itself; 1..count are the
 // things inside it that a listener can visit one by one.
 
 enum class AccRole

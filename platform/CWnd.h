@@ -42,7 +42,7 @@ public:
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
 
-    // The window and its parts as assistive technology sees them; part 0 is
+    // The window and its parts as assistive technology sees them; number 0 is
     // the window. Locations are in client pixels. Asked only while something
     // listens.
     virtual int GetAccessibleChildCount() const { return 0; }
