@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -335,16 +336,25 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
     CupsJob job({printer.printerName().toStdString(), title.toStdString(), PwgMediaName(paper.width(), paper.height()),
                  PageAsPdf(dc, layout, printer.resolution(), title)});
     bool cancelAsked = false;
+    std::optional<CupsJob::Stage> shown;
     while (!job.Finished())
     {
         if (!cancelAsked && box.Cancelled())
             cancelAsked = true, job.Cancel();
-        switch (job.CurrentStage())
+        // The box changes only when the job moves on.
+        const CupsJob::Stage stage = job.CurrentStage();
+        if (stage != shown)
         {
-        case CupsJob::Stage::Connecting: box.Say(QStringLiteral("Page 1, waiting for the printer")); break;
-        case CupsJob::Stage::Sending: box.Say(QStringLiteral("Page 1")); break;
-        case CupsJob::Stage::Confirming: box.Say(QStringLiteral("Page 1, sent; waiting for the printer to take it")); break;
-        default: box.HandOver(QStringLiteral("Page 1, taken by the printer")); break;
+            shown = stage;
+            switch (stage)
+            {
+            case CupsJob::Stage::Connecting: box.Say(QStringLiteral("Page 1, waiting for the printer")); break;
+            case CupsJob::Stage::Sending: box.Say(QStringLiteral("Page 1")); break;
+            case CupsJob::Stage::Confirming:
+                box.Say(QStringLiteral("Page 1, sent; waiting for the printer to take it"));
+                break;
+            default: box.HandOver(QStringLiteral("Page 1, taken by the printer")); break;
+            }
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -88,9 +88,9 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Clip clip;
-        clip.spec.format = wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        clip.spec.rate = static_cast<std::uint32_t>(wave.rate);
-        clip.spec.channels = static_cast<std::uint8_t>(wave.channels);
+        clip.format.format = wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        clip.format.rate = static_cast<std::uint32_t>(wave.rate);
+        clip.format.channels = static_cast<std::uint8_t>(wave.channels);
         clip.samples.assign(wave.samples, wave.samples + wave.length);
         clip.program = AfxGetAppName();  // read here: the sound thread touches nothing of the program's
         m_next = std::move(clip);
@@ -105,7 +105,7 @@ public:
 private:
     struct Clip
     {
-        pa_sample_spec spec{};
+        pa_sample_spec format{};  // sample type, rate and channels
         std::vector<char> samples;
         std::string program;  // the name the sound server shows for us
     };
@@ -135,11 +135,11 @@ private:
     void Play(const Clip& clip)
     {
         int error = 0;
-        pa_simple* stream = pa_simple_new(nullptr, clip.program.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &clip.spec,
+        pa_simple* stream = pa_simple_new(nullptr, clip.program.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &clip.format,
                                           nullptr, nullptr, &error);
         if (!stream)
             return;  // no server, or none that answers: silence
-        const std::size_t chunk = pa_usec_to_bytes(50 * 1000, &clip.spec);
+        const std::size_t chunk = pa_usec_to_bytes(50 * 1000, &clip.format);
         bool cut = false;
         for (std::size_t at = 0; at < clip.samples.size() && !cut; at += chunk)
         {
