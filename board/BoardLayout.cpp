@@ -74,9 +74,20 @@ bool IsPlayable(const PravellProgram& program, const BoardLayout& b, int clientW
     return true;
 }
 
+bool BoardFits(const BoardLayout& b, int clientWidth, int clientHeight)
+{
+    return b.m_nBoardLeft >= 1 && b.m_nBoardTop >= 1 && b.m_nBoardRight <= clientWidth &&
+           b.m_nBoardBottom <= clientHeight;
+}
+
 int ChooseUnit(const PravellProgram& program, int clientWidth, int clientHeight)
 {
     const int tableUnit = UnitForWidth(clientWidth);
+    // The board's size grows with the unit, so the first unit that fits,
+    // counting down, is the largest.
+    for (int unit = tableUnit; unit >= kUnits.front(); --unit)
+        if (BoardFits(LayoutBoard(program, unit, clientWidth, clientHeight), clientWidth, clientHeight))
+            return unit;
     for (auto it = kUnits.rbegin(); it != kUnits.rend(); ++it)
     {
         if (*it > tableUnit)

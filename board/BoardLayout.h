@@ -46,8 +46,14 @@ int StarCoordinate(int centre, int hundredths, int unit);
 // board can then be played even if its frame is clipped.
 bool IsPlayable(const PravellProgram& program, const BoardLayout& layout, int clientWidth, int clientHeight);
 
-// The unit from the width table, stepped down to the largest table unit whose
-// layout is playable when the table's choice is not (8 when none is). On the
-// wide, short screens of today the table alone would put the guide above the
-// window and the bottom nodes below it.
+// True when the whole board, its red frame included, lies inside the client
+// area. The frame's two-pixel pen straddles the board's left and top edges
+// (one pixel outside them) and runs up to its right and bottom edges.
+bool BoardFits(const BoardLayout& layout, int clientWidth, int clientHeight);
+
+// The unit for a client area: the largest whole number of pixels, no larger
+// than the width table gives, at which the whole board fits; every size the
+// board uses follows from the unit, so any unit draws a true board. Where not
+// even 8 fits, the largest table unit at which the board can still be played
+// (8 when none can).
 int ChooseUnit(const PravellProgram& program, int clientWidth, int clientHeight);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -17,7 +18,7 @@ std::vector<std::pair<int, int>> Nodes(const PravellProgram& program, const Boar
     return nodes;
 }
 
-TEST(BoardLayout, UnitFollowsTheWidthTableWhenTheClientIsTallEnough)
+TEST(BoardLayout, WidthTable)
 {
     struct Case
     {
@@ -25,35 +26,80 @@ TEST(BoardLayout, UnitFollowsTheWidthTableWhenTheClientIsTallEnough)
     };
     for (const Case& c : {Case{640, 8}, Case{641, 10}, Case{800, 10}, Case{801, 12}, Case{1024, 12}, Case{1025, 16},
                           Case{1280, 16}, Case{1281, 20}, Case{100, 8}, Case{4000, 20}})
-    {
         EXPECT_EQ(UnitForWidth(c.width), c.unit) << c.width;
-        for (const PravellProgram* program : {&kPravell4, &kPravell6})
-            EXPECT_EQ(ChooseUnit(*program, c.width, 1200), c.unit) << program->name << " at width " << c.width;
+}
+
+// The whole board and every guide bar inside the client area, and one pixel
+// more of unit would not fit (or the width table allows no more).
+void ExpectLargestWholeBoard(const PravellProgram& program, int width, int height, int unit)
+{
+    const std::string where = std::string(program.name) + " " + std::to_string(width) + "x" + std::to_string(height);
+    const BoardLayout b = LayoutBoard(program, unit, width, height);
+    // The frame's 2-pixel pen covers one pixel outside the left and top edges.
+    EXPECT_GE(b.m_nBoardLeft - 1, 0) << where;
+    EXPECT_GE(b.m_nBoardTop - 1, 0) << where;
+    EXPECT_LE(b.m_nBoardRight, width) << where;
+    EXPECT_LE(b.m_nBoardBottom, height) << where;
+    const int half = (b.m_nBarWidth + 1) / 2;  // round caps reach half a pen past each end
+    for (int j = 1; j < program.puzzle.nGuideSize; ++j)
+    {
+        EXPECT_GE(b.BarX(j) - half, 0) << where << " bar " << j;
+        EXPECT_LT(b.BarX(j) + half, width) << where << " bar " << j;
+    }
+    EXPECT_GE(b.m_nBoardTop + unit - half, 0) << where;
+    EXPECT_LT(b.m_nBoardTop + 4 * unit + half, height) << where;
+    if (unit < UnitForWidth(width))
+    {
+        EXPECT_FALSE(BoardFits(LayoutBoard(program, unit + 1, width, height), width, height)) << where;
     }
 }
 
-TEST(BoardLayout, WideShortScreensStepDownToAPlayableUnit)
+TEST(BoardLayout, TheLargestUnitAtWhichTheWholeBoardFits)
+{
+    // Client areas of common screens: without a window manager the menu bar
+    // (19 pixels) takes the top; under a window manager with a 32-pixel
+    // panel, the panel, the title bar (19) and the menu bar take 70.
+    struct Case
+    {
+        int screenWidth, screenHeight, bare, panel;  // the units
+    };
+    for (const Case& c : {Case{1366, 768, 13, 12}, Case{1536, 864, 15, 14}, Case{1440, 900, 16, 15},
+                          Case{1600, 900, 16, 15}, Case{1920, 1080, 19, 18}, Case{1920, 1200, 20, 20},
+                          Case{2560, 1440, 20, 20}, Case{3840, 2160, 20, 20},
+                          // The classic sizes, as the width table had them.
+                          Case{800, 600, 10, 9}, Case{1024, 768, 12, 12}, Case{1280, 1024, 16, 16}})
+    {
+        for (const PravellProgram* program : {&kPravell4, &kPravell6})
+        {
+            const int w = c.screenWidth, bareHeight = c.screenHeight - 19, panelHeight = c.screenHeight - 70;
+            EXPECT_EQ(ChooseUnit(*program, w, bareHeight), c.bare) << program->name << " " << w << "x" << bareHeight;
+            EXPECT_EQ(ChooseUnit(*program, w, panelHeight), c.panel) << program->name << " " << w << "x" << panelHeight;
+            ExpectLargestWholeBoard(*program, w, bareHeight, c.bare);
+            ExpectLargestWholeBoard(*program, w, panelHeight, c.panel);
+        }
+    }
+}
+
+TEST(BoardLayout, NarrowOrShortClientAreas)
 {
     struct Case
     {
         int width, height, unit;
     };
-    for (const Case& c : {Case{1366, 700, 12}, Case{1536, 790, 16}, Case{1920, 1000, 20}, Case{800, 560, 10},
-                          Case{640, 440, 8}, Case{1280, 1000, 16}, Case{300, 200, 8}})
-    {
+    // Just past a step of the width table the board of the table's unit is
+    // wider than the client: the unit below fits. The worked examples' areas
+    // keep their units. Where not even unit 8 fits, the largest playable
+    // table unit (8 when none is).
+    for (const Case& c : {Case{641, 1200, 8}, Case{801, 1200, 10}, Case{1025, 1200, 12}, Case{1281, 1200, 16},
+                          Case{800, 560, 10}, Case{640, 440, 8}, Case{4000, 1200, 20}, Case{1366, 700, 12},
+                          Case{300, 200, 8}, Case{100, 1200, 8}})
         for (const PravellProgram* program : {&kPravell4, &kPravell6})
-        {
-            const int unit = ChooseUnit(*program, c.width, c.height);
-            EXPECT_EQ(unit, c.unit) << program->name << " " << c.width << "x" << c.height;
-            const BoardLayout b = LayoutBoard(*program, unit, c.width, c.height);
-            if (c.width >= 640)
-            {
-                EXPECT_TRUE(IsPlayable(*program, b, c.width, c.height)) << program->name << " " << c.width;
-            }
-        }
-    }
+            EXPECT_EQ(ChooseUnit(*program, c.width, c.height), c.unit)
+                << program->name << " " << c.width << "x" << c.height;
     // The table's own unit would have put the guide above the window.
     EXPECT_FALSE(IsPlayable(kPravell4, LayoutBoard(kPravell4, 20, 1366, 700), 1366, 700));
+    EXPECT_FALSE(BoardFits(LayoutBoard(kPravell4, 10, 800, 540), 800, 540));
+    EXPECT_TRUE(BoardFits(LayoutBoard(kPravell4, 10, 792, 542), 792, 542));
 }
 
 TEST(BoardLayout, WorkedExampleAtUnit10)
