@@ -79,6 +79,9 @@ public:
 };
 
 // Show commands.
+// WM_SIZE's kinds; a child window such as a view always gets SIZE_RESTORED.
+inline constexpr UINT SIZE_RESTORED = 0;
+
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMAXIMIZED = 3;

@@ -1,12 +1,11 @@
 #include "AfxTesting.h"
 #include "CFrameWnd.h"
+#include "CView.h"
 #include "CWinApp.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-
-void AfxShowAllViewDrawing();
 
 namespace {
 AfxMessageBoxHook g_hook;
@@ -22,7 +21,7 @@ int AfxMessageBox(const char* text, UINT, UINT)
     const CString caption = AfxGetAppName();
     // Whatever the views have drawn so far is put on the screen first, so a
     // box raised in the middle of a paint stands over the board, not a blank.
-    AfxShowAllViewDrawing();
+    CView::ModalBoxInPaint paintWaits;
     if (g_hook)
         return g_hook(CString(text), caption);
     if (!QApplication::instance())

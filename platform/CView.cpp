@@ -36,10 +36,25 @@ int ScreenDepth(const QWidget* widget)
 
 }  // namespace
 
-void AfxShowAllViewDrawing()
+CView::ModalBoxInPaint::ModalBoxInPaint()
 {
     for (CView* view : LiveViews())
+    {
         view->ShowDrawing();
+        if (view->m_bPainting)
+        {
+            view->m_bPainting = false;
+            m_waiting.push_back(view);
+        }
+    }
+}
+
+CView::ModalBoxInPaint::~ModalBoxInPaint()
+{
+    // A view destroyed meanwhile has left the live set.
+    for (CView* view : m_waiting)
+        if (LiveViews().count(view))
+            view->m_bPainting = true;
 }
 
 void CView::HoldPaints(bool hold)
@@ -95,13 +110,24 @@ void CView::OnWidgetResized()
     // (1.25, 1.5) included, so that it reaches the screen one to one.
     const double ratio = std::max(1.0, m_pWidget->devicePixelRatioF());
     const int depth = ViewSurfaceDepth() ? ViewSurfaceDepth() : ScreenDepth(m_pWidget);
+    bool changed = true;
     if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth)
         m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio);
     else if (m_pSurface->Width() != width || m_pSurface->Height() != height)
         m_pSurface->Resize(width, height);
     else
-        return;
-    Invalidate();
+        changed = false;
+    // The view hears of every new client size, the surface's bound aside,
+    // before the paint that follows.
+    const CSize client(m_pWidget->width(), m_pWidget->height());
+    if (client.cx != m_sizeClient.cx || client.cy != m_sizeClient.cy)
+    {
+        m_sizeClient = client;
+        OnSize(SIZE_RESTORED, client.cx, client.cy);
+        changed = true;
+    }
+    if (changed)
+        Invalidate();
 }
 
 void CView::SetOverlay(std::vector<OverlayRing> rings)

@@ -69,6 +69,22 @@ public:
     // takes its layout from the client area. Releasing runs what was held.
     static void HoldPaints(bool hold);
 
+    // A modal box raised from inside a paint: the drawing done so far goes to
+    // the screen, and until the box closes that paint counts as over, so a
+    // view whose window changes size behind the box is painted anew at once
+    // (the box's own event loop runs the paint) instead of showing a blank.
+    class ModalBoxInPaint
+    {
+    public:
+        ModalBoxInPaint();
+        ~ModalBoxInPaint();
+        ModalBoxInPaint(const ModalBoxInPaint&) = delete;
+        ModalBoxInPaint& operator=(const ModalBoxInPaint&) = delete;
+
+    private:
+        std::vector<CView*> m_waiting;
+    };
+
 private:
     friend class ViewWidget;
     // The page a preview shows when no printer can give one.
@@ -79,6 +95,7 @@ private:
 
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pFrame = nullptr;
+    CSize m_sizeClient;  // as the view was last told by OnSize
     std::unique_ptr<DeviceSurface> m_pSurface;
     std::vector<OverlayRing> m_overlay;
     bool m_bPaintPending = false;

@@ -83,6 +83,7 @@ void CWnd::OnLButtonUp(UINT, CPoint) {}
 void CWnd::OnLButtonDblClk(UINT, CPoint) {}
 void CWnd::OnKeyDown(UINT, UINT, UINT) {}
 void CWnd::OnKeyUp(UINT, UINT, UINT) {}
+void CWnd::OnSize(UINT, int, int) {}
 
 CString CWnd::GetAccessibleName(int part) const
 {

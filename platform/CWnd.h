@@ -42,6 +42,10 @@ public:
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
 
+    // The client area has a new size, cx by cy pixels (resized, tiled,
+    // maximized, a panel came or went). Comes before the paint it causes.
+    virtual void OnSize(UINT nType, int cx, int cy);
+
     // The window and its parts as assistive technology sees them; number 0 is
     // the window. Locations are in client pixels. Asked only while something
     // listens.

@@ -23,6 +23,12 @@ public:
         m_color = color;
         return TRUE;
     }
+    // Gives the pen up, so that it can be made again.
+    BOOL DeleteObject()
+    {
+        *this = CPen();
+        return TRUE;
+    }
     int Width() const { return m_nWidth; }
     COLORREF Color() const { return m_color; }
 

@@ -2,8 +2,8 @@
 // presses, releases and double clicks (inside, on the edge, far outside),
 // play keys, paints, resizes, new documents and previews. After every step
 // the letters are still a permutation, the line sums still add up, the
-// keyboard's mark stands on a node, and a locked board stays locked and
-// shows no mark. The seed is printed; PRAVELL_STORM_SEED repeats a run.
+// keyboard's mark stands on a node, the board is laid out for the client
+// area it has, and a locked board stays locked and shows no mark. The seed is printed; PRAVELL_STORM_SEED repeats a run.
 #include "AfxTesting.h"
 #include "BoardPoints.h"
 #include "CDocTemplate.h"
@@ -149,6 +149,19 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
         ASSERT_TRUE(view->State().m_nKeyPicked >= 0 && view->State().m_nKeyPicked <= n) << "step " << step;
         ASSERT_TRUE(!view->State().m_bLocked || view->Overlay().empty())
             << "step " << step << ": a locked board shows the keyboard's mark";
+        // The board stands where its client area puts it, and so does the mark.
+        CRect client;
+        view->GetClientRect(&client);
+        const BoardLayout want =
+            LayoutBoard(view->Program(), ChooseUnit(view->Program(), client.right, client.bottom), client.right,
+                        client.bottom);
+        ASSERT_EQ(view->Layout().m_nUnit, want.m_nUnit) << "step " << step;
+        ASSERT_EQ(view->Layout().m_nNodeX, want.m_nNodeX) << "step " << step;
+        ASSERT_EQ(view->Layout().m_nNodeY, want.m_nNodeY) << "step " << step;
+        if (!view->Overlay().empty())
+        {
+            ASSERT_EQ(view->Overlay().front().centre, NodePoint(want, view->State().m_nKeyNode)) << "step " << step;
+        }
         if (view->State().m_bLocked && !wasLocked)
             solvedAt = step;
         wasLocked = view->State().m_bLocked;

@@ -44,7 +44,8 @@ TEST_P(Board, FrameGuideAndArrowStandWhereTheLayoutSays)
     CPravellView& v = h.View();
     const BoardLayout b = LayoutBoard(*c.program, v.Layout().m_nUnit, c.width, c.height);
     const int u = v.Layout().m_nUnit;
-    EXPECT_EQ(u, c.width == 800 ? 10 : 8);
+    // The worked examples' units, and odd units where today's screens need them.
+    EXPECT_EQ(u, c.width == 800 ? 10 : c.width == 640 ? 8 : c.width == 1366 ? 13 : 19);
     EXPECT_EQ(v.Layout().m_nBoardLeft, b.m_nBoardLeft);
     EXPECT_EQ(v.Layout().m_nBoardTop, b.m_nBoardTop);
     EXPECT_EQ(v.Layout().m_nGuideOrigin, b.m_nGuideOrigin);
@@ -148,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, Board,
                          ::testing::Values(BoardCase{&kPravell4, 32, 800, 560}, BoardCase{&kPravell4, 16, 800, 560},
                                            BoardCase{&kPravell6, 32, 800, 560}, BoardCase{&kPravell6, 16, 800, 560},
                                            BoardCase{&kPravell4, 32, 640, 440}, BoardCase{&kPravell4, 16, 640, 440},
-                                           BoardCase{&kPravell6, 32, 640, 440}, BoardCase{&kPravell6, 16, 640, 440}),
+                                           BoardCase{&kPravell6, 32, 640, 440}, BoardCase{&kPravell6, 16, 640, 440},
+                                           BoardCase{&kPravell4, 32, 1366, 749}, BoardCase{&kPravell6, 16, 1366, 749},
+                                           BoardCase{&kPravell4, 16, 1920, 1061}, BoardCase{&kPravell6, 32, 1920, 1061}),
                          [](const auto& param) { return CaseName(param.param); });
 
 TEST(FirstPaint, DisplayCheckWelcomeAndStartSound)

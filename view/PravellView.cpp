@@ -87,11 +87,7 @@ void CPravellView::FirstPaintSetUp(CDC* pDC)
     if (CDocument* doc = GetDocument())
         doc->SetTitle(m_text.m_strCaption);
 
-    GetClientRect(&m_rcClient);
-    // The layout is taken once, here: every later paint, the mouse and the
-    // solved display read the same numbers.
-    const int unit = ChooseUnit(m_program, m_rcClient.right, m_rcClient.bottom);
-    m_layout = LayoutBoard(m_program, unit, m_rcClient.right, m_rcClient.bottom);
+    LayOutBoard();
 
     const int slots = m_program.puzzle.nGuideSize;
     for (int i = 0; i < slots; ++i)
@@ -102,12 +98,45 @@ void CPravellView::FirstPaintSetUp(CDC* pDC)
         m_guide.m_nGuideBlue[i] = GetBValue(shown);
     }
     CheckDisplay();
-    for (int i = 0; i < slots; ++i)
-        m_pens[i].CreatePen(PS_SOLID, m_layout.m_nBarWidth, m_guide.Colour(i));
+    MakeGuidePens();
 
     for (int k = 0; k < PuzzleState::kSlots; ++k)
         m_puzzle.m_nLetterAt[k] = k;
     m_puzzle.NewDeal();
+}
+
+void CPravellView::LayOutBoard()
+{
+    // Every paint, the mouse, the keys and the solved display read these
+    // numbers; they change only with the client area.
+    GetClientRect(&m_rcClient);
+    const int unit = ChooseUnit(m_program, m_rcClient.right, m_rcClient.bottom);
+    m_layout = LayoutBoard(m_program, unit, m_rcClient.right, m_rcClient.bottom);
+}
+
+void CPravellView::MakeGuidePens()
+{
+    for (int i = 0; i < m_program.puzzle.nGuideSize; ++i)
+    {
+        m_pens[i].DeleteObject();
+        m_pens[i].CreatePen(PS_SOLID, m_layout.m_nBarWidth, m_guide.Colour(i));
+    }
+}
+
+void CPravellView::OnSize(UINT, int cx, int cy)
+{
+    // Before the first paint there is nothing laid out: it takes the client
+    // area it finds. Afterwards only the layout follows the window; the deal,
+    // the title, the sound and the display check belong to the first paint.
+    if (!m_state.m_bFirstPaintDone || (cx == m_rcClient.right && cy == m_rcClient.bottom))
+        return;
+    const int barWidth = m_layout.m_nBarWidth;
+    LayOutBoard();
+    if (m_layout.m_nBarWidth != barWidth)
+        MakeGuidePens();
+    // The keyboard's rings stand at the nodes' new places; the paint that
+    // follows draws the rest (the inspection arrows, the solved display).
+    ShowKeyOverlay();
 }
 
 void CPravellView::CheckDisplay()

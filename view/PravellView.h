@@ -78,6 +78,10 @@ public:
     const PrintState& Printing() const { return m_print; }
 
     void OnDraw(CDC* pDC) override;
+    // A new client area after the first paint lays the board out for it: the
+    // unit, the board, the guide pens. The game itself (letters, lock, solved
+    // display, the keyboard's mark) stays as it is.
+    void OnSize(UINT nType, int cx, int cy) override;
     // Draws every line in the colour of its sum, then the node circles and
     // their letters, on a client context of its own.
     void DrawStar();
@@ -128,6 +132,10 @@ public:
 
 private:
     void FirstPaintSetUp(CDC* pDC);
+    // The unit and the board for the client area, and the guide pens of that
+    // unit's bar width in the colours the display showed at the first paint.
+    void LayOutBoard();
+    void MakeGuidePens();
     void CheckDisplay();
     void DrawBoard(CDC* pDC);
     void SetInstructionText();
