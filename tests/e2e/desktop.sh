@@ -2,8 +2,9 @@
 # The program on a desktop as users have it: an X server of the given size with
 # openbox (a 32-pixel panel strip reserved at the top) or with no window
 # manager at all. The frame must lie inside the work area, maximized; the board
-# must be drawn behind the welcome box; the board must stand exactly where the
-# layout puts it for the client area the user really has; real drags solve the
+# must be drawn behind the welcome box, whole, its frame inside the view on all
+# four sides; the board must stand exactly where the layout puts it for the
+# client area the user really has; real drags solve the
 # star; and File > Exit typed on the keyboard, without choosing a window first,
 # ends the program with status 0. Without a window manager, Alt+F right after
 # the welcome box must open the File menu: nobody else gives the keyboard back.
@@ -68,22 +69,22 @@ board_behind_box() {
   read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" "$view_w" "$view_h")
   board_x=$((cx + left)) board_y=$((view_top + top))
   row=$((view_top + view_h / 2)) col=$((board_x + 5 * u))
-  if ((board_x >= 1)); then
-    read -r red_x _ < <(first_colour "$shot" $((board_x - 40)) "$row" 401 right 255,0,0) ||
-      { WHY="no board frame on row $row"; return 1; }
-    ((red_x == board_x - 1)) || { WHY="the board's left edge is at $((red_x + 1)), the layout says $board_x"; return 1; }
-  fi
-  if ((board_y >= view_top + 1)); then
-    read -r _ red_y < <(first_colour "$shot" "$col" $((view_top + 1)) 401 down 255,0,0) ||
-      { WHY="no board frame on column $col"; return 1; }
-    ((red_y == board_y - 1)) || { WHY="the board's top edge is at $((red_y + 1)), the layout says $board_y"; return 1; }
-  fi
-  if ((bottom < view_h)); then
-    read -r _ red_bottom < <(first_colour "$shot" "$col" $((cy + ch - 1)) 401 up 255,0,0) ||
-      { WHY="no bottom board edge on column $col"; return 1; }
-    ((red_bottom == view_top + bottom || red_bottom == view_top + bottom - 1)) ||
-      { WHY="the board's bottom edge is at $red_bottom, the layout says $((view_top + bottom))"; return 1; }
-  fi
+  # The whole board on the screen: all four edges of its frame inside the view.
+  ((left >= 1 && top >= 1 && right <= view_w && bottom <= view_h)) ||
+    { WHY="the layout $left,$top to $right,$bottom leaves the ${view_w}x${view_h} view"; return 1; }
+  read -r red_x _ < <(first_colour "$shot" $((board_x - 40)) "$row" 401 right 255,0,0) ||
+    { WHY="no board frame on row $row"; return 1; }
+  ((red_x == board_x - 1)) || { WHY="the board's left edge is at $((red_x + 1)), the layout says $board_x"; return 1; }
+  read -r red_x _ < <(first_colour "$shot" $((cx + right - 10)) "$row" 40 right 255,0,0) ||
+    { WHY="no right board edge on row $row"; return 1; }
+  ((red_x == cx + right - 2)) || { WHY="the board's right edge is at $red_x, the layout says $((cx + right - 2))"; return 1; }
+  read -r _ red_y < <(first_colour "$shot" "$col" "$view_top" 401 down 255,0,0) ||
+    { WHY="no board frame on column $col"; return 1; }
+  ((red_y == board_y - 1)) || { WHY="the board's top edge is at $((red_y + 1)), the layout says $board_y"; return 1; }
+  read -r _ red_bottom < <(first_colour "$shot" "$col" $((cy + ch - 1)) 401 up 255,0,0) ||
+    { WHY="no bottom board edge on column $col"; return 1; }
+  ((red_bottom == view_top + bottom - 1)) ||
+    { WHY="the board's bottom edge is at $red_bottom, the layout says $((view_top + bottom - 1))"; return 1; }
   guide_origin=$((board_x + (79 * u - (3 * u / 2) * slots) / 2))
   centre_bar=$((guide_origin + centre * (3 * u / 2)))
   has_colour "$shot" "$centre_bar" $((board_y + 3 * u - 12)) "92,92,92" "the guide's centre bar behind the welcome box"
