@@ -2,6 +2,7 @@
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "DialogOverFrame.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -38,6 +39,6 @@ int AfxMessageBox(const char* text, UINT, UINT)
     box.addButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    ExecOverFrame(box);
     return IDOK;
 }

@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "CFrameWnd.h"
+#include "DialogOverFrame.h"
 #include "Icons.h"
 #include "Resources.h"
 
@@ -144,6 +145,6 @@ int CDialog::DoModal()
     DoDataExchange();
     if (g_dialogHook)
         QTimer::singleShot(0, &dialog, [&dialog] { g_dialogHook(dialog); });
-    const int result = dialog.exec();
+    const int result = ExecOverFrame(dialog);
     return result == IDOK ? IDOK : IDCANCEL;
 }

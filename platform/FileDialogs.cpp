@@ -4,6 +4,7 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
+#include "DialogOverFrame.h"
 #include "PathNames.h"
 
 #include <QFileDialog>
@@ -25,7 +26,7 @@ CString AskForFile(bool save)
     QFileDialog dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(), kAllFiles);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecOverFrame(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return CString();
     return CString(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
 }

@@ -3,6 +3,7 @@
 #include "CFrameWnd.h"
 #include "CaptionBar.h"
 #include "DesktopSession.h"
+#include "DialogOverFrame.h"
 #include "KeyCodes.h"
 #include "Resources.h"
 
@@ -153,6 +154,10 @@ void FrameWidget::closeEvent(QCloseEvent* event)
 {
     // The frame is torn down outside this event, once Qt has finished with it.
     event->ignore();
+    // Not under a dialog of ours: Qt keeps a close request from a window that
+    // a modal dialog blocks, and one shown inside this window blocks it too.
+    if (HasDialogInside(this))
+        return;
     QTimer::singleShot(0, qApp, [guard = QPointer<FrameWidget>(this), frame = m_pFrame] {
         if (guard)
             frame->OnClose();

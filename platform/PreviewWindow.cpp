@@ -4,6 +4,7 @@
 #include "CPrintInfo.h"
 #include "CView.h"
 #include "CWinApp.h"
+#include "DialogOverFrame.h"
 #include "PageRecording.h"
 
 #include <QGuiApplication>
@@ -70,7 +71,7 @@ bool PreviewWindow::Run()
     if (g_previewHook)
         QTimer::singleShot(0, this, [this] { g_previewHook(*this); });
     Render();
-    exec();
+    ExecOverFrame(*this);
     return m_print;
 }
 

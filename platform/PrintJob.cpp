@@ -8,6 +8,7 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "DeviceSurface.h"
+#include "DialogOverFrame.h"
 #include "PageRecording.h"
 #include "PreviewWindow.h"
 #include "PrinterSettings.h"
@@ -273,7 +274,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
             dialog.setMinMax(pd.nMinPage, pd.nMaxPage);
             dialog.setFromTo(pd.nMinPage, pd.nMaxPage);
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-            accepted = dialog.exec() == QDialog::Accepted;
+            accepted = ExecOverFrame(dialog) == QDialog::Accepted;
         }
         if (!accepted)
             return FALSE;
@@ -381,6 +382,7 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
 
     const QString title = GetDocument() ? QString::fromLocal8Bit(GetDocument()->GetTitle().GetString()) : QString();
     PrintingBox box(title, QString::fromLocal8Bit(pInfo->m_strPrinterName.GetString()), MainWidget());
+    DialogOverFrame placement(box);
     if (!PrinterSettings::HasTestOutput())
         box.show();
 

@@ -3,6 +3,7 @@
 #include "AfxTesting.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
+#include "DialogOverFrame.h"
 #include "PrinterSettings.h"
 #include "WaitOffThread.h"
 
@@ -109,6 +110,6 @@ void CWinApp::OnFilePrintSetup()
         return;
     }
     PrintSetupDialog dialog(m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
-    if (dialog.exec() == QDialog::Accepted)
+    if (ExecOverFrame(dialog) == QDialog::Accepted)
         dialog.Apply();
 }

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The program on Weston (its desktop shell with the panel), a native Wayland
+# client that chose the platform by itself.
+#   late_panel: the shell's panel comes up seconds after the program started
+#     (the headless backend, the shell client held back): the board ends whole
+#     at the layout for the client area the program has, behind the welcome
+#     box, which stands centred over the frame.
+#   dialogs: five starts on Weston nested in an X server (its x11 backend takes
+#     the X server's keyboard, which the headless one cannot): in each the
+#     welcome box, the About box and a message box stand centred over the frame
+#     with a caption bar like the frame's, and File > Exit ends the program
+#     with status 0 and nothing printed.
+# Usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs
+source "$(dirname "$0")/lib.sh"
+program=$(realpath "$1")
+planner=$(realpath "$2")
+mode=$3
+name=$(basename "$program")
+title="Pravell${name#pravell}"
+socket="pravell-$$"
+screen_w=1366 screen_h=768 panel=32
+
+cd "$E2E_TMP"
+# start_weston BACKEND [weston.ini]
+start_weston() {
+  local config=()
+  [[ -n "${2:-}" ]] && config=(--config="$2")
+  weston "${config[@]}" --backend="$1" --use-pixman --width=$screen_w --height=$screen_h --socket="$socket" --debug \
+    >"$E2E_TMP/weston.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 100); do
+    [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break
+    sleep 0.1
+  done
+  [[ -S "$XDG_RUNTIME_DIR/$socket" ]] || fail "weston did not start: $(tail -3 "$E2E_TMP/weston.log")"
+  WAYLAND_DISPLAY=$socket weston-debug proto -o "$E2E_TMP/proto.log" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+}
+
+# run_program [NAME=VALUE ...]: the program as on a Wayland desktop: no X
+# display, no platform chosen by hand; sets PID.
+run_program() {
+  (unset DISPLAY QT_QPA_PLATFORM; export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=$socket; exec env "$@" "$program") \
+    >"$E2E_TMP/out.log" 2>&1 &
+  PID=$!
+  E2E_PIDS+=($PID)
+}
+
+panel_up() {
+  [[ -f "$1" ]] && (($(convert "$1" -crop ${screen_w}x${panel}+0+0 -unique-colors txt:- | wc -l) > 10)) ||
+    { WHY="the strip stays plain"; return 1; }
+}
+
+# frame_geometry SHOT: the frame's top row (it ends at the bottom of the
+# screen, the size Weston last configured it with) and the view's top row
+# (the first white row below the menu bar).
+frame_geometry() {
+  local shot=$1 h
+  h=$(grep -o 'xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$E2E_TMP/proto.log" | awk -F', ' '$2 > 0 {h = $2} END {print h + 0}')
+  ((h > 0)) || { WHY="Weston gave the frame no size"; return 1; }
+  frame_top=$((screen_h - h))
+  read -r _ view_top < <(first_colour "$shot" 2 "$frame_top" 201 down 255,255,255) || { WHY="no view"; return 1; }
+}
+
+# box_centred SHOT: a box of ours stands in the view (its grey face, the
+# caption bar above it in the frame's caption colour), centred over the frame
+# that runs from frame_top to the bottom of the screen; sets BOX.
+box_centred() {
+  local shot=$1 face bx by bw bh cap_top
+  face=$(convert "$shot" -crop ${screen_w}x$((screen_h - view_top))+0+$view_top +repage \
+    -fill black +opaque '#EFEFEF' -format '%@' info: 2>/dev/null)
+  [[ "$face" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { WHY="no box face"; return 1; }
+  bw=${BASH_REMATCH[1]} bh=${BASH_REMATCH[2]} bx=${BASH_REMATCH[3]} by=$((BASH_REMATCH[4] + view_top))
+  ((bw > 100 && bh > 40)) || { WHY="no box: a face of ${bw}x${bh}"; return 1; }
+  # The caption bar: the rows right above the face in one colour, the
+  # frame's caption colour.
+  caption_colour=$(pixel "$shot" $((bx + 4)) $((by - 1)))
+  [[ "$caption_colour" != "239,239,239" && "$caption_colour" != "255,255,255" ]] ||
+    { WHY="no caption bar above the box at $bx,$by"; return 1; }
+  cap_top=$by
+  while [[ $(pixel "$shot" $((bx + 4)) $((cap_top - 1))) == "$caption_colour" ]]; do cap_top=$((cap_top - 1)); done
+  ((by - cap_top >= 12)) || { WHY="no caption bar above the box at $bx,$by"; return 1; }
+  BOX="${bw}x$((by + bh - cap_top))+$bx+$cap_top"
+  local dx=$((2 * bx + bw - screen_w)) dy=$((cap_top + by + bh - frame_top - screen_h))
+  ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) ||
+    { WHY="the box $BOX is off the frame's centre by $((dx / 2)),$((dy / 2))"; return 1; }
+}
+
+# caption_only: the box's caption bar shows its caption and nothing at its
+# right end, where a title bar would have buttons.
+caption_only() {
+  local x y w
+  [[ "$BOX" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]
+  w=${BASH_REMATCH[1]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+  (($(convert "$1" -crop 40x10+$((x + w - 45))+$((y + 2)) -unique-colors txt:- | awk 'NR > 1' | wc -l) == 1)) ||
+    fail "the box's caption bar has buttons"
+}
+
+case "$mode" in
+  late_panel)
+    # The shell's client (panel and background) comes three seconds late.
+    printf '#!/bin/sh\nsleep 3\nexec %s "$@"\n' /usr/lib/*/weston-desktop-shell >"$E2E_TMP/late-shell"
+    chmod +x "$E2E_TMP/late-shell"
+    printf '[shell]\nclient=%s\n' "$E2E_TMP/late-shell" >"$E2E_TMP/weston.ini"
+    start_weston headless-backend.so "$E2E_TMP/weston.ini"
+    screenshot() {
+      rm -f wayland-screenshot-*.png
+      WAYLAND_DISPLAY=$socket weston-screenshooter >/dev/null 2>&1 || return 1
+      mv wayland-screenshot-*.png "$1" 2>/dev/null
+    }
+    run_program
+    sleep 1
+    screenshot "$E2E_TMP/early.png" && panel_up "$E2E_TMP/early.png" && fail "the panel was up before the program"
+    kill -0 "$PID" 2>/dev/null || fail "the program ended"
+    await_screen "no desktop shell panel" panel_up 15
+    [[ $title == Pravell4 ]] && slots=18 centre=9 || slots=37 centre=19
+    board_whole_behind_box() {
+      local shot=$1 red
+      frame_geometry "$shot" || return 1
+      view_h=$((screen_h - view_top))
+      read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" $screen_w "$view_h")
+      read -r red _ < <(first_colour "$shot" 0 $((view_top + view_h - 60)) 401 right 255,0,0) ||
+        { WHY="no board frame"; return 1; }
+      ((red == left - 1)) || { WHY="the board's left edge is at $((red + 1)), the layout says $left"; return 1; }
+      read -r _ red < <(first_colour "$shot" $((right - 5 * u)) "$view_top" 201 down 255,0,0) ||
+        { WHY="no board frame at the top"; return 1; }
+      ((red == view_top + top - 1)) || { WHY="the board's top edge is at $((red + 1 - view_top)), the layout says $top"; return 1; }
+      read -r _ red < <(first_colour "$shot" $((right - 5 * u)) $((screen_h - 1)) 201 up 255,0,0) ||
+        { WHY="no board frame at the bottom"; return 1; }
+      ((red == view_top + bottom - 1)) || { WHY="the board's bottom edge is at $((red - view_top)), the layout says $((bottom - 1))"; return 1; }
+      has_colour "$shot" $((left + (79 * u - (3 * u / 2) * slots) / 2 + centre * (3 * u / 2))) $((view_top + top + 3 * u - 12)) \
+        "92,92,92" "the guide's centre bar" || return 1
+      box_centred "$shot"
+    }
+    await_screen "the board whole behind the welcome box once the panel is up" board_whole_behind_box 10
+    caption_only "$E2E_TMP/shot.png"
+    echo "frame from row $frame_top, view ${screen_w}x$view_h from row $view_top: unit $u, board $left,$top to $right,$bottom; welcome box $BOX"
+    kill "$PID"
+    wait_exit "$PID" 10 || fail "the program did not end on SIGTERM"
+    [[ ! -s "$E2E_TMP/out.log" ]] || fail "the program printed: $(head -3 "$E2E_TMP/out.log")"
+    echo "PASS: $name on Weston with a late panel: the board whole at its final size, the welcome box centred"
+    ;;
+  dialogs)
+    start_xvfb 24 "${screen_w}x${screen_h}"
+    start_weston x11-backend.so
+    await_screen "no desktop shell panel" panel_up 15
+    box_up() { frame_geometry "$1" && box_centred "$1"; }
+    box_gone() { ! box_up "$1" || { WHY="still up"; return 1; }; }
+    # Weston's window has the X server's keyboard while the pointer is in it.
+    xdotool mousemove $((screen_w / 2)) $((screen_h - 5))
+    for start in 1 2 3 4 5; do
+      # No printing service: Ctrl+P brings a message box at once.
+      run_program CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
+      for box in welcome about message; do
+        await_screen "start $start: the $box box centred over the frame" box_up 15
+        caption_only "$E2E_TMP/shot.png"
+        echo "start $start: $box box $BOX, centred over the frame from row $frame_top"
+        case "$box" in
+          welcome) xdotool key Return ;;
+          about) xdotool key Escape ;;
+          message) xdotool key Return ;;
+        esac
+        await_screen "start $start: the $box box went away" box_gone 10
+        case "$box" in
+          welcome) xdotool key alt+h; sleep 0.3; xdotool key a ;;
+          about) xdotool key ctrl+p ;;
+        esac
+      done
+      xdotool key alt+f
+      sleep 0.3
+      xdotool key x
+      wait_exit "$PID" 10 || fail "start $start: File > Exit did not end the program"
+      [[ "$EXIT_STATUS" == 0 ]] || fail "start $start: exit status $EXIT_STATUS"
+      [[ ! -s "$E2E_TMP/out.log" ]] || fail "start $start: the program printed: $(head -3 "$E2E_TMP/out.log")"
+    done
+    echo "PASS: $name on Weston: the welcome, About and message boxes centred over the frame in 5 of 5 starts"
+    ;;
+  *) fail "usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs" ;;
+esac
