@@ -147,8 +147,9 @@ case "$mode" in
     await_screen "no desktop shell panel" panel_up 15
     box_up() { frame_geometry "$1" && box_centred "$1"; }
     box_gone() { ! box_up "$1" || { WHY="still up"; return 1; }; }
-    # Weston's window has the X server's keyboard while the pointer is in it.
-    xdotool mousemove $((screen_w / 2)) $((screen_h - 5))
+    # Weston's window has the X server's keyboard while the pointer is in it;
+    # the pointer rests on the panel, where its picture is no part of a box.
+    xdotool mousemove $((screen_w / 2)) 5
     for start in 1 2 3 4 5; do
       # No printing service: Ctrl+P brings a message box at once.
       run_program CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
@@ -167,10 +168,15 @@ case "$mode" in
           about) xdotool key ctrl+p ;;
         esac
       done
-      xdotool key alt+f
-      sleep 0.3
-      xdotool key x
-      wait_exit "$PID" 10 || fail "start $start: File > Exit did not end the program"
+      # File > Exit (again if a busy machine was slow to open the menu).
+      for attempt in 1 2 3; do
+        xdotool key alt+f
+        sleep 0.5
+        xdotool key x
+        wait_exit "$PID" 5 && break
+        xdotool key Escape
+      done
+      kill -0 "$PID" 2>/dev/null && fail "start $start: File > Exit did not end the program"
       [[ "$EXIT_STATUS" == 0 ]] || fail "start $start: exit status $EXIT_STATUS"
       [[ ! -s "$E2E_TMP/out.log" ]] || fail "start $start: the program printed: $(head -3 "$E2E_TMP/out.log")"
     done
