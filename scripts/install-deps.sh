@@ -14,8 +14,9 @@ PACKAGES=(
   fonts-liberation fontconfig
   # end-to-end test services: X server and input, screenshots, audio, printing
   xvfb xdotool x11-utils imagemagick
-  # desktops the end-to-end runs use: an X11 window manager and a Wayland compositor
-  openbox weston qt6-wayland
+  # desktops the end-to-end runs use: an X11 window manager, Wayland compositors
+  # (Weston, the tiling sway with its screenshots and keys, GNOME's mutter)
+  openbox weston qt6-wayland sway grim wtype mutter
   pulseaudio pulseaudio-utils sox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   faketime

@@ -54,40 +54,17 @@ fi
 class=$(xprop -id "$WIN" WM_CLASS)
 [[ "$class" == *"\"$name\", \"$name\""* ]] || fail "window class $class, the desktop entry expects $name"
 
-[[ $title == Pravell4 ]] && slots=18 centre=9 || slots=37 centre=19
-
 # The board behind the welcome box, where the layout puts it for the view the
 # user really has: the view starts below the menu bar (the first white row in
 # a column left of the board) and reaches the bottom of the client area; the
 # board's red frame (a 2-pixel pen straddling the edge, so starting one pixel
 # outside it) and the guide's grey centre bar stand where the layout says.
 board_behind_box() {
-  local shot=$1 row col red_x red_y red_bottom guide_origin centre_bar
+  local shot=$1
   read -r _ view_top < <(first_colour "$shot" $((cx + 2)) "$cy" 121 down 255,255,255) ||
     { WHY="no view below the menu bar"; return 1; }
   view_w=$cw view_h=$((cy + ch - view_top))
-  read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" "$view_w" "$view_h")
-  board_x=$((cx + left)) board_y=$((view_top + top))
-  row=$((view_top + view_h / 2)) col=$((board_x + 5 * u))
-  # The whole board on the screen: all four edges of its frame inside the view.
-  ((left >= 1 && top >= 1 && right <= view_w && bottom <= view_h)) ||
-    { WHY="the layout $left,$top to $right,$bottom leaves the ${view_w}x${view_h} view"; return 1; }
-  read -r red_x _ < <(first_colour "$shot" $((board_x - 40)) "$row" 401 right 255,0,0) ||
-    { WHY="no board frame on row $row"; return 1; }
-  ((red_x == board_x - 1)) || { WHY="the board's left edge is at $((red_x + 1)), the layout says $board_x"; return 1; }
-  read -r red_x _ < <(first_colour "$shot" $((cx + right - 10)) "$row" 40 right 255,0,0) ||
-    { WHY="no right board edge on row $row"; return 1; }
-  ((red_x == cx + right - 2)) || { WHY="the board's right edge is at $red_x, the layout says $((cx + right - 2))"; return 1; }
-  read -r _ red_y < <(first_colour "$shot" "$col" "$view_top" 401 down 255,0,0) ||
-    { WHY="no board frame on column $col"; return 1; }
-  ((red_y == board_y - 1)) || { WHY="the board's top edge is at $((red_y + 1)), the layout says $board_y"; return 1; }
-  read -r _ red_bottom < <(first_colour "$shot" "$col" $((cy + ch - 1)) 401 up 255,0,0) ||
-    { WHY="no bottom board edge on column $col"; return 1; }
-  ((red_bottom == view_top + bottom - 1)) ||
-    { WHY="the board's bottom edge is at $red_bottom, the layout says $((view_top + bottom - 1))"; return 1; }
-  guide_origin=$((board_x + (79 * u - (3 * u / 2) * slots) / 2))
-  centre_bar=$((guide_origin + centre * (3 * u / 2)))
-  has_colour "$shot" "$centre_bar" $((board_y + 3 * u - 12)) "92,92,92" "the guide's centre bar behind the welcome box"
+  board_at_layout "$shot" "$cx" "$view_top" "$view_w" "$view_h"
 }
 await_screen "the board behind the welcome box" board_behind_box
 xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || fail "the welcome box went before the check"

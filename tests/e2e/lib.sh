@@ -80,6 +80,12 @@ window_size() {
 
 screenshot() { import -window root "$1"; }
 
+# keep_shot LABEL: with E2E_SHOTS=folder, keeps the last screenshot there as
+# LABEL.png, for a person to look at.
+keep_shot() {
+  [[ -n "${E2E_SHOTS:-}" && -f "$E2E_TMP/shot.png" ]] && cp "$E2E_TMP/shot.png" "$E2E_SHOTS/$1.png" || true
+}
+
 # pixel FILE X Y: prints the colour at a point as "r,g,b".
 pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
@@ -412,6 +418,71 @@ faketime_lib() {
   echo "$lib"
 }
 
+# board_at_layout SHOT X VIEW_TOP VIEW_W VIEW_H: the whole board stands where
+# the layout puts it for a view of VIEW_W x VIEW_H whose top-left corner is at
+# (X, VIEW_TOP) on the screen: all four edges of its red frame (a 2-pixel pen
+# straddling each edge: one pixel outside the left and top edges, up to the
+# right and bottom ones) inside the view, and the guide's grey centre bar.
+# Needs planner (plan_game) and name (pravell4 or pravell6); sets u, left,
+# top, right, bottom (in the view) and board_x, board_y (on the screen). For
+# a CHECK: sets WHY.
+board_at_layout() {
+  local shot=$1 x=$2 vtop=$3 vw=$4 vh=$5 row col red slots centre bar
+  read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" "$vw" "$vh")
+  board_x=$((x + left)) board_y=$((vtop + top))
+  row=$((vtop + vh / 2)) col=$((board_x + 5 * u))
+  ((left >= 1 && top >= 1 && right <= vw && bottom <= vh)) ||
+    { WHY="the layout $left,$top to $right,$bottom leaves the ${vw}x${vh} view"; return 1; }
+  read -r red _ < <(first_colour "$shot" $((board_x - 40)) "$row" 401 right 255,0,0) ||
+    { WHY="no board frame on row $row"; return 1; }
+  ((red == board_x - 1)) || { WHY="the board's left edge is at $((red + 1)), the layout says $board_x"; return 1; }
+  read -r red _ < <(first_colour "$shot" $((x + right - 10)) "$row" 40 right 255,0,0) ||
+    { WHY="no right board edge on row $row"; return 1; }
+  ((red == x + right - 2)) || { WHY="the board's right edge is at $red, the layout says $((x + right - 2))"; return 1; }
+  read -r _ red < <(first_colour "$shot" "$col" "$vtop" 401 down 255,0,0) ||
+    { WHY="no board frame on column $col"; return 1; }
+  ((red == board_y - 1)) || { WHY="the board's top edge is at $((red + 1)), the layout says $board_y"; return 1; }
+  read -r _ red < <(first_colour "$shot" "$col" $((vtop + vh - 1)) 401 up 255,0,0) ||
+    { WHY="no bottom board edge on column $col"; return 1; }
+  ((red == vtop + bottom - 1)) || { WHY="the board's bottom edge is at $red, the layout says $((vtop + bottom - 1))"; return 1; }
+  [[ $name == pravell4 ]] && slots=18 centre=9 || slots=37 centre=19
+  bar=$((board_x + (79 * u - (3 * u / 2) * slots) / 2 + centre * (3 * u / 2)))
+  has_colour "$shot" "$bar" $((board_y + 3 * u - 12)) "92,92,92" "the guide's centre bar"
+}
+
+# box_centred SHOT FX FY FW FH VIEW_TOP: on Wayland a box of ours stands
+# inside the frame's window: its grey face below the view's top row, a caption
+# bar of at least 12 rows in one colour right above it, the two together
+# centred (within 3 pixels) over the frame FW x FH at (FX, FY). Sets BOX
+# (WxH+X+Y, caption included); for a CHECK, sets WHY.
+box_centred() {
+  local shot=$1 fx=$2 fy=$3 fw=$4 fh=$5 vtop=$6 face bx by bw bh cap_top caption dx dy
+  face=$(convert "$shot" -crop ${fw}x$((fy + fh - vtop))+$fx+$vtop +repage \
+    -fill black +opaque '#EFEFEF' -format '%@' info: 2>/dev/null)
+  [[ "$face" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { WHY="no box face"; return 1; }
+  bw=${BASH_REMATCH[1]} bh=${BASH_REMATCH[2]} bx=$((BASH_REMATCH[3] + fx)) by=$((BASH_REMATCH[4] + vtop))
+  ((bw > 100 && bh > 40)) || { WHY="no box: a face of ${bw}x${bh}"; return 1; }
+  caption=$(pixel "$shot" $((bx + 4)) $((by - 1)))
+  [[ "$caption" != "239,239,239" && "$caption" != "255,255,255" ]] ||
+    { WHY="no caption bar above the box at $bx,$by"; return 1; }
+  cap_top=$by
+  while [[ $(pixel "$shot" $((bx + 4)) $((cap_top - 1))) == "$caption" ]]; do cap_top=$((cap_top - 1)); done
+  ((by - cap_top >= 12)) || { WHY="no caption bar above the box at $bx,$by"; return 1; }
+  BOX="${bw}x$((by + bh - cap_top))+$bx+$cap_top"
+  dx=$((2 * bx + bw - 2 * fx - fw)) dy=$((cap_top + by + bh - 2 * fy - fh))
+  ((dx >= -6 && dx <= 6 && dy >= -6 && dy <= 6)) ||
+    { WHY="the box $BOX is off the frame's centre by $((dx / 2)),$((dy / 2))"; return 1; }
+}
+
+# caption_only SHOT: the caption bar of the box found by box_centred shows
+# nothing at its right end, where a title bar would have its buttons.
+caption_only() {
+  [[ "$BOX" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]
+  local w=${BASH_REMATCH[1]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
+  (($(convert "$1" -crop 40x10+$((x + w - 45))+$((y + 2)) -unique-colors txt:- | awk 'NR > 1' | wc -l) == 1)) ||
+    fail "the box's caption bar has buttons"
+}
+
 # find_board SHOT [RATIO]: the board's top-left corner on the screen, in
 # device pixels, from its red frame (2 logical pixels centred on the edge, so
 # it starts one logical pixel outside the board); sets LEFT and TOP.
@@ -424,6 +495,10 @@ find_board() {
     fail "no board on the screen"
   TOP=$((y + ratio))
 }
+
+# send_keys KEY...: types the keys, named as xdotool (and xkbcommon) name
+# them, on whatever window has the keyboard. A compositor's script replaces it.
+send_keys() { xdotool key --delay 60 "$@"; }
 
 # play_plan PLAN LEFT TOP [keys]: plays a plan of plan_game with real input on
 # a board whose top-left corner is at (LEFT, TOP) on the screen: each drop must
@@ -438,7 +513,7 @@ play_plan() {
     case "$verb" in
       keys)
         # shellcheck disable=SC2086  # one key name a word
-        xdotool key --delay 60 $a $b $c $d
+        send_keys $a $b $c $d
         ;;
       mark)
         await_colour $((origin_x + a)) $((origin_y + b)) "0,0,0" "the keyboard's mark after the first key"

@@ -63,40 +63,6 @@ frame_geometry() {
   read -r _ view_top < <(first_colour "$shot" 2 "$frame_top" 201 down 255,255,255) || { WHY="no view"; return 1; }
 }
 
-# box_centred SHOT: a box of ours stands in the view (its grey face, the
-# caption bar above it in the frame's caption colour), centred over the frame
-# that runs from frame_top to the bottom of the screen; sets BOX.
-box_centred() {
-  local shot=$1 face bx by bw bh cap_top
-  face=$(convert "$shot" -crop ${screen_w}x$((screen_h - view_top))+0+$view_top +repage \
-    -fill black +opaque '#EFEFEF' -format '%@' info: 2>/dev/null)
-  [[ "$face" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { WHY="no box face"; return 1; }
-  bw=${BASH_REMATCH[1]} bh=${BASH_REMATCH[2]} bx=${BASH_REMATCH[3]} by=$((BASH_REMATCH[4] + view_top))
-  ((bw > 100 && bh > 40)) || { WHY="no box: a face of ${bw}x${bh}"; return 1; }
-  # The caption bar: the rows right above the face in one colour, the
-  # frame's caption colour.
-  caption_colour=$(pixel "$shot" $((bx + 4)) $((by - 1)))
-  [[ "$caption_colour" != "239,239,239" && "$caption_colour" != "255,255,255" ]] ||
-    { WHY="no caption bar above the box at $bx,$by"; return 1; }
-  cap_top=$by
-  while [[ $(pixel "$shot" $((bx + 4)) $((cap_top - 1))) == "$caption_colour" ]]; do cap_top=$((cap_top - 1)); done
-  ((by - cap_top >= 12)) || { WHY="no caption bar above the box at $bx,$by"; return 1; }
-  BOX="${bw}x$((by + bh - cap_top))+$bx+$cap_top"
-  local dx=$((2 * bx + bw - screen_w)) dy=$((cap_top + by + bh - frame_top - screen_h))
-  ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) ||
-    { WHY="the box $BOX is off the frame's centre by $((dx / 2)),$((dy / 2))"; return 1; }
-}
-
-# caption_only: the box's caption bar shows its caption and nothing at its
-# right end, where a title bar would have buttons.
-caption_only() {
-  local x y w
-  [[ "$BOX" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]
-  w=${BASH_REMATCH[1]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
-  (($(convert "$1" -crop 40x10+$((x + w - 45))+$((y + 2)) -unique-colors txt:- | awk 'NR > 1' | wc -l) == 1)) ||
-    fail "the box's caption bar has buttons"
-}
-
 case "$mode" in
   late_panel)
     # The shell's client (panel and background) comes three seconds late.
@@ -114,24 +80,10 @@ case "$mode" in
     screenshot "$E2E_TMP/early.png" && panel_up "$E2E_TMP/early.png" && fail "the panel was up before the program"
     kill -0 "$PID" 2>/dev/null || fail "the program ended"
     await_screen "no desktop shell panel" panel_up 15
-    [[ $title == Pravell4 ]] && slots=18 centre=9 || slots=37 centre=19
     board_whole_behind_box() {
-      local shot=$1 red
-      frame_geometry "$shot" || return 1
+      frame_geometry "$1" || return 1
       view_h=$((screen_h - view_top))
-      read -r _ u _ left top right bottom < <("$planner" layout "${name#pravell}" $screen_w "$view_h")
-      read -r red _ < <(first_colour "$shot" 0 $((view_top + view_h - 60)) 401 right 255,0,0) ||
-        { WHY="no board frame"; return 1; }
-      ((red == left - 1)) || { WHY="the board's left edge is at $((red + 1)), the layout says $left"; return 1; }
-      read -r _ red < <(first_colour "$shot" $((right - 5 * u)) "$view_top" 201 down 255,0,0) ||
-        { WHY="no board frame at the top"; return 1; }
-      ((red == view_top + top - 1)) || { WHY="the board's top edge is at $((red + 1 - view_top)), the layout says $top"; return 1; }
-      read -r _ red < <(first_colour "$shot" $((right - 5 * u)) $((screen_h - 1)) 201 up 255,0,0) ||
-        { WHY="no board frame at the bottom"; return 1; }
-      ((red == view_top + bottom - 1)) || { WHY="the board's bottom edge is at $((red - view_top)), the layout says $((bottom - 1))"; return 1; }
-      has_colour "$shot" $((left + (79 * u - (3 * u / 2) * slots) / 2 + centre * (3 * u / 2))) $((view_top + top + 3 * u - 12)) \
-        "92,92,92" "the guide's centre bar" || return 1
-      box_centred "$shot"
+      board_at_layout "$1" 0 "$view_top" $screen_w "$view_h" && box_centred "$1" 0 "$frame_top" $screen_w $((screen_h - frame_top)) "$view_top"
     }
     await_screen "the board whole behind the welcome box once the panel is up" board_whole_behind_box 10
     caption_only "$E2E_TMP/shot.png"
@@ -145,7 +97,7 @@ case "$mode" in
     start_xvfb 24 "${screen_w}x${screen_h}"
     start_weston x11-backend.so
     await_screen "no desktop shell panel" panel_up 15
-    box_up() { frame_geometry "$1" && box_centred "$1"; }
+    box_up() { frame_geometry "$1" && box_centred "$1" 0 "$frame_top" $screen_w $((screen_h - frame_top)) "$view_top"; }
     box_gone() { ! box_up "$1" || { WHY="still up"; return 1; }; }
     # Weston's window has the X server's keyboard while the pointer is in it;
     # the pointer rests on the panel, where its picture is no part of a box.

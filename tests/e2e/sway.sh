@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The program on a tiling compositor: sway, headless, at 1920x1080 with its
+# bar, the program a native Wayland client that chose the platform itself.
+# Each time its window changes size the board must be whole at the layout for
+# the new client area, with the dealt line colours: tiled beside a second
+# window that opens while the welcome box still waits (drawn again behind the
+# box, which stays centred over the frame), then the second window closed,
+# then the program made a floating window of 1200x800 by swaymsg. A game
+# played with the keyboard alone (wtype) then solves the star, and File > Exit
+# typed ends the program with status 0 and nothing printed.
+#
+# sway refuses to run as root: as root the run takes a system account of its
+# own (pravell-e2e); anyone else runs it as themselves.
+# Usage: sway.sh PROGRAM PLAN_GAME
+source "$(dirname "$0")/lib.sh"
+program=$1
+planner=$2
+name=$(basename "$program")
+title="Pravell${name#pravell}"
+stamp="2026-12-12 12:00:00"
+seed=$(TZ=UTC date -d "$stamp" +%s)
+app_id="org.example.larkspur.$name"
+
+# What the session's user can reach: a folder of its own with the program,
+# its runtime folder and its settings.
+home="$E2E_TMP/user"
+mkdir -p "$home/runtime" "$home/config"
+cp "$program" "$home/$name"
+cat >"$home/sway.cfg" <<'CFG'
+output HEADLESS-1 resolution 1920x1080
+bar {
+  position top
+  status_command while date +%H:%M:%S; do sleep 1; done
+}
+CFG
+as_user=()
+if [[ $(id -u) == 0 ]]; then
+  id -u pravell-e2e >/dev/null 2>&1 ||
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin pravell-e2e 2>/dev/null ||
+    id -u pravell-e2e >/dev/null 2>&1 || fail "no account to run sway as"
+  chmod 711 "$E2E_TMP"
+  chown -R pravell-e2e "$home"
+  as_user=(runuser -u pravell-e2e --)
+fi
+chmod 700 "$home/runtime"
+session=(env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" PATH=/usr/bin:/bin
+         LANG=C.UTF-8)
+in_session() { "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$swaysock" "$@"; }
+
+"${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+  sway -c "$home/sway.cfg" >"$E2E_TMP/sway.log" 2>&1 &
+E2E_PIDS+=($!)
+for _ in $(seq 1 100); do
+  swaysock=$(ls "$home"/runtime/sway-ipc.*.sock 2>/dev/null | head -1 || true)
+  [[ -n "$swaysock" && -S "$home/runtime/wayland-1" ]] && break
+  sleep 0.1
+done
+[[ -n "$swaysock" ]] || fail "sway did not start: $(tail -3 "$E2E_TMP/sway.log")"
+
+# A keyboard that stays on the seat for the whole run. Without one (no input
+# devices here) each wtype brings the seat's only keyboard and takes it away
+# again, and sway sends the first key before any client has made its own
+# keyboard for the seat that just gained one: every client loses that key
+# (measured: a lone Return reached Qt as a release without its press).
+in_session wtype -s 100000000 >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+send_keys() {
+  local args=() key
+  for key in "$@"; do args+=(-k "$key"); done
+  in_session wtype -d 40 "${args[@]}"
+}
+screenshot() { in_session grim "$home/grab.png" 2>/dev/null && cp "$home/grab.png" "$1"; }
+
+# window_area APP_ID: the client area of that window on the screen, "X Y W H".
+window_area() {
+  in_session swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(n):
+    if n.get("app_id") == sys.argv[1]:
+        r, w = n["rect"], n["window_rect"]
+        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"])
+        return True
+    return any(walk(c) for c in n.get("nodes", []) + n.get("floating_nodes", []))
+walk(json.load(sys.stdin))' "$1"
+}
+
+in_session env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$(faketime_lib)" FAKETIME="$stamp" "$home/$name" \
+  >"$E2E_TMP/out.log" 2>&1 &
+PID=$!
+E2E_PIDS+=($PID)
+
+# board_as_dealt SHOT [box]: the board whole at the layout for the window's
+# client area as it is now, the lines in the colours of the deal (no drop yet),
+# and with "box" the welcome box centred over the frame.
+board_as_dealt() {
+  local shot=$1 want_box=${2:-} verb x y colour
+  kill -0 "$PID" 2>/dev/null || fail "the program ended"
+  read -r ax ay aw ah < <(window_area "$app_id") || { WHY="no window"; return 1; }
+  read -r _ view_top < <(first_colour "$shot" $((ax + 2)) "$ay" 121 down 255,255,255) ||
+    { WHY="no view below the menu bar"; return 1; }
+  view_w=$aw view_h=$((ay + ah - view_top))
+  board_at_layout "$shot" "$ax" "$view_top" "$view_w" "$view_h" || return 1
+  if [[ -n "$want_box" ]]; then
+    box_centred "$shot" "$ax" "$ay" "$aw" "$ah" "$view_top" || return 1
+  elif box_centred "$shot" "$ax" "$ay" "$aw" "$ah" "$view_top"; then
+    WHY="a box is still up"
+    return 1
+  else
+    BOX=0x0+0+0
+  fi
+  [[ "$BOX" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]]
+  local bw=${BASH_REMATCH[1]} bh=${BASH_REMATCH[2]} bx=${BASH_REMATCH[3]} by=${BASH_REMATCH[4]}
+  # Every line where the box leaves it to be seen.
+  "$planner" "${name#pravell}" "$seed" "$u" >"$E2E_TMP/plan"
+  while read -r verb x y colour; do
+    [[ $verb == drop ]] && break
+    [[ $verb == expect ]] || continue
+    x=$((board_x + x)) y=$((board_y + y))
+    ((x >= bx && x < bx + bw && y >= by && y < by + bh)) && continue
+    has_colour "$shot" "$x" "$y" "$colour" "a line as dealt" || return 1
+  done <"$E2E_TMP/plan"
+}
+board_with_box() { board_as_dealt "$1" box; }
+report() {
+  keep_shot "$name-sway-${1// /-}"
+  echo "$1: window ${aw}x${ah} at $ax,$ay, view ${view_w}x${view_h}: unit $u, board $left,$top to $right,$bottom"
+}
+
+await_screen "the program tiled alone, the board behind the welcome box" board_with_box 20
+report "alone"
+caption_only "$E2E_TMP/shot.png"
+
+# A second window while the welcome box waits: the program's tile halves.
+in_session weston-terminal >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+narrower() { board_with_box "$1" && ((aw < 1000)) || { WHY="${WHY:-the window is still ${aw} wide}"; return 1; }; }
+await_screen "tiled beside a second window: the board again, behind the welcome box" narrower 20
+report "beside a second window"
+# The new window took the keyboard; the user clicks back into the program.
+in_session swaymsg "[app_id=\"$app_id\"] focus" >/dev/null
+send_keys Return
+await_screen "the welcome box closed" board_as_dealt 10
+
+in_session swaymsg '[app_id="org.freedesktop.weston.wayland-terminal"] kill' >/dev/null
+wider() { board_as_dealt "$1" && ((aw > 1800)) || { WHY="${WHY:-the window is still ${aw} wide}"; return 1; }; }
+await_screen "alone again once the second window closed" wider 20
+report "alone again"
+
+in_session swaymsg "[app_id=\"$app_id\"] floating enable, resize set 1200 px 800 px" >/dev/null
+floating() { board_as_dealt "$1" && ((aw == 1200 && ah == 800)) || { WHY="${WHY:-the window is ${aw}x${ah}}"; return 1; }; }
+await_screen "floating at 1200x800" floating 20
+report "floating"
+
+play_plan "$E2E_TMP/plan" "$board_x" "$board_y" keys
+echo "solved with the keyboard alone"
+
+# File > Exit (again if a busy machine was slow to open the menu).
+for attempt in 1 2 3; do
+  in_session wtype -M alt -k f -m alt
+  sleep 0.5
+  send_keys x
+  wait_exit "$PID" 5 && break
+  send_keys Escape
+done
+kill -0 "$PID" 2>/dev/null && fail "File > Exit did not end the program"
+[[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+[[ ! -s "$E2E_TMP/out.log" ]] || fail "the program printed: $(head -3 "$E2E_TMP/out.log")"
+echo "PASS: $name on sway: whole at every size (tiled, alone, floating), behind the welcome box too, solved by keys"
