@@ -4,6 +4,7 @@
 
 #include "CFrameWnd.h"
 #include "CView.h"
+#include "CWinApp.h"
 #include "Resources.h"
 #include "DeviceSurface.h"
 #include "FrameWidget.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,8 +22,11 @@
 #include <QPdfWriter>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdio>
 #include <map>
+#include <string>
 
 void AfxTestInitialize()
 {
@@ -237,6 +242,51 @@ void AfxTestResizeView(CView* view, int width, int height)
         window->resize(width, height + (window->height() - widget->height()));
     else
         widget->resize(width, height);
+}
+
+namespace {
+
+std::string g_grabPath;
+
+void GrabMainWindow()
+{
+    CWinApp* app = AfxGetApp();
+    QWidget* frame = app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
+    if (!frame || !frame->isVisible())
+        return;
+    // Written beside and renamed, so a reader never sees half a file.
+    const QString path = QString::fromStdString(g_grabPath);
+    const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.save(path + QStringLiteral(".new.png"), "PNG"))
+        std::rename((g_grabPath + ".new.png").c_str(), g_grabPath.c_str());
+    QFile facts(path + QStringLiteral(".txt.new"));
+    if (facts.open(QIODevice::WriteOnly))
+    {
+        facts.write(QStringLiteral("%1x%2 %3 %4\n")
+                        .arg(frame->width())
+                        .arg(frame->height())
+                        .arg(frame->isMaximized() ? QStringLiteral("maximized") : QStringLiteral("normal"))
+                        .arg(frame->devicePixelRatioF())
+                        .toUtf8());
+        facts.close();
+        std::rename((g_grabPath + ".txt.new").c_str(), (g_grabPath + ".txt").c_str());
+    }
+}
+
+void StartGrabbing()
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, qApp, GrabMainWindow);
+    timer->start(250);
+}
+
+}  // namespace
+
+void AfxTestGrabMainWindow(const char* path)
+{
+    g_grabPath = path ? path : "";
+    if (!g_grabPath.empty())
+        qAddPreRoutine(StartGrabbing);
 }
 
 int AfxBenchBareWindowMain(int argc, char** argv)

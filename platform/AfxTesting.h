@@ -151,6 +151,13 @@ double AfxTestColourShare(CDC& dc, COLORREF colour, const CRect& area);
 // Gives a view's window a new client size (the frame's, when it has one).
 void AfxTestResizeView(CView* view, int width, int height);
 
+// For a program built for the end-to-end tests: from the start of its
+// application, saves every quarter of a second what its main window shows
+// (Qt's own rendering of the window: the frame, the board, a box inside it)
+// to the PNG file at path, and a line of facts to path + ".txt": "WIDTHxHEIGHT
+// maximized|normal RATIO". For compositors that have no screenshot tool.
+void AfxTestGrabMainWindow(const char* path);
+
 // The floor of the start-up comparison as a program of its own: a bare Qt
 // main window with a menu bar, maximized, until it is closed.
 int AfxBenchBareWindowMain(int argc, char** argv);
