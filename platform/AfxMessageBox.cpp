@@ -31,7 +31,7 @@ int AfxMessageBox(const char* text, UINT, UINT)
     QWidget* parent = nullptr;
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
         parent = app->m_pMainWnd->Widget();
-    QMessageBox box(parent);
+    CentredDialog<QMessageBox> box(parent);
     box.setWindowTitle(QString::fromLocal8Bit(caption.GetString()));
     box.setText(QString::fromLocal8Bit(text ? text : ""));
     box.setTextFormat(Qt::PlainText);

@@ -37,11 +37,11 @@ QSize BaseUnits(const QFont& font)
     return QSize(std::max(width, 1), std::max(metrics.height(), 1));
 }
 
-class TemplateDialog : public QDialog, public AfxDialogProbe
+class TemplateDialog : public CentredDialog<QDialog>, public AfxDialogProbe
 {
 public:
     TemplateDialog(const AfxDialogTemplate& t, QWidget* parent)
-        : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+        : CentredDialog<QDialog>(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
         , m_template(t)
     {
         setWindowTitle(QString::fromLatin1(t.caption));

@@ -246,6 +246,25 @@ DialogOverFrame::~DialogOverFrame()
     }
 }
 
+void CentreOverFrame(QWidget& dialog)
+{
+    if (!dialog.isWindow() || CurrentWindowSystem() == WindowSystem::Wayland)
+        return;
+    QWidget* frame = dialog.parentWidget() ? dialog.parentWidget()->window() : MainFrameWidget();
+    if (!frame || frame == &dialog || !frame->isVisible())
+        return;
+    // The dialog's decorations are not known before the window manager has
+    // it; the frame's, from the same window manager, stand in for them.
+    const QRect outer = frame->frameGeometry(), inner = frame->geometry();
+    const QMargins decorations(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                               outer.bottom() - inner.bottom());
+    const QSize size = dialog.size().grownBy(decorations);
+    // A window not yet shown is placed by its inside: the window manager
+    // puts the decorations round it.
+    dialog.move(outer.center() - QPoint(size.width() / 2, size.height() / 2) +
+                QPoint(decorations.left(), decorations.top()));
+}
+
 int ExecOverFrame(QDialog& dialog)
 {
     DialogOverFrame placement(dialog);

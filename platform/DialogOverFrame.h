@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QDialog;
+class QShowEvent;
 class QWidget;
 
 // Our dialogs stand centred over the main frame on every desktop.
@@ -33,6 +34,27 @@ private:
 
 // Runs a dialog modally over the main frame; the dialog's result.
 int ExecOverFrame(QDialog& dialog);
+
+// Centres a dialog window over the main frame (X11). Qt's own placement
+// guesses the window manager's decorations and leaves a box 10 pixels left
+// of the frame's middle and 40 above it. Called as the dialog is shown, once
+// it knows its size; a dialog inside the frame's window is left to its layer.
+void CentreOverFrame(QWidget& dialog);
+
+// A dialog class that centres itself over the main frame as it is shown.
+template <class Dialog>
+class CentredDialog : public Dialog
+{
+public:
+    using Dialog::Dialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        Dialog::showEvent(event);
+        CentreOverFrame(*this);
+    }
+};
 
 // True while a dialog runs inside the frame's window. The frame then takes no
 // close request, as Qt refuses one to a window under a modal dialog.

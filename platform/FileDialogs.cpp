@@ -23,7 +23,7 @@ CString AskForFile(bool save)
         return g_fileDialogHook(save);
     CWinApp* app = AfxGetApp();
     QWidget* parent = app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
-    QFileDialog dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(), kAllFiles);
+    CentredDialog<QFileDialog> dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(), kAllFiles);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (ExecOverFrame(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -31,7 +31,7 @@ void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook)
 }
 
 PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
-    : QDialog(parent)
+    : CentredDialog<QDialog>(parent)
     , m_pView(view)
     , m_pInfo(info)
     , m_pages(info->m_nNumPreviewPages == 2 ? 2 : 1)

@@ -3,6 +3,7 @@
 // Private to the platform layer: includes Qt.
 
 #include "AfxTesting.h"
+#include "DialogOverFrame.h"
 
 #include <QDialog>
 #include <QImage>
@@ -17,7 +18,7 @@ class QScrollArea;
 // window, with the framework's buttons: Print..., Next Page, Prev Page, One
 // Page / Two Page, Zoom In, Zoom Out, Close (Page Down, Page Up and Esc too).
 // It is modal over the frame, so the board rests while it is open.
-class PreviewWindow : public QDialog, private AfxPreviewControl
+class PreviewWindow : public CentredDialog<QDialog>, private AfxPreviewControl
 {
 public:
     PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent);

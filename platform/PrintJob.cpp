@@ -50,11 +50,11 @@ std::function<void(AfxPrintingBoxControl&)> g_printingBoxHook;
 
 // The framework's "Printing" box: what is printed, where, which page, and a
 // way to stop it until the page is handed to the printer.
-class PrintingBox : public QDialog, private AfxPrintingBoxControl
+class PrintingBox : public CentredDialog<QDialog>, private AfxPrintingBoxControl
 {
 public:
     PrintingBox(const QString& title, const QString& printer, QWidget* parent)
-        : QDialog(parent)
+        : CentredDialog<QDialog>(parent)
     {
         setWindowTitle(QString::fromLocal8Bit(AfxGetAppName()));
         // Its caption is the program's, as a message box's is; the role tells
@@ -270,7 +270,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
             accepted = g_printDialogHook();
         else
         {
-            QPrintDialog dialog(&printer, MainWidget());
+            CentredDialog<QPrintDialog> dialog(&printer, MainWidget());
             dialog.setMinMax(pd.nMinPage, pd.nMaxPage);
             dialog.setFromTo(pd.nMinPage, pd.nMaxPage);
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -18,11 +18,11 @@
 
 namespace {
 
-class PrintSetupDialog : public QDialog
+class PrintSetupDialog : public CentredDialog<QDialog>
 {
 public:
     explicit PrintSetupDialog(QWidget* parent)
-        : QDialog(parent)
+        : CentredDialog<QDialog>(parent)
     {
         setWindowTitle(QStringLiteral("Print Setup"));
         QPrinter& printer = PrinterSettings::Printer();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Real keys on a real window: Ctrl+N changes the caption and nothing on the
-# board; Help > About opens the about box over the frame and Esc closes it.
+# board; Help > About opens the about box centred over the frame and Esc
+# closes it.
 # Usage: commands.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -29,7 +30,8 @@ diff=$(compare -metric AE -extract 1280x980+0+40 "$E2E_TMP/before.png" "$E2E_TMP
 [[ "$diff" == 0 ]] || fail "Ctrl+N changed $diff pixels of the board"
 
 choose_from_menu 55 a
-wait_window "^About $title\$" 10 >/dev/null || fail "Help > About opened no about box"
+about=$(wait_window "^About $title\$" 10) || fail "Help > About opened no about box"
+expect_centred "$about" "$win" "the about box"
 xdotool key Escape
 await_no_window "^About $title\$" 3 || fail "Esc did not close the about box"
 echo "PASS: $name: Ctrl+N only retitles; the about box opens and closes with Esc"

@@ -67,7 +67,8 @@ board_behind_box() {
   board_at_layout "$shot" "$cx" "$view_top" "$view_w" "$view_h"
 }
 await_screen "the board behind the welcome box" board_behind_box
-xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || fail "the welcome box went before the check"
+box=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -1) || fail "the welcome box went before the check"
+expect_centred "$box" "$WIN" "the welcome box"
 echo "view ${view_w}x${view_h} at $cx,$view_top: unit $u, board $left,$top to $right,$bottom"
 echo "board behind the welcome box at $board_x,$board_y, unit $u"
 

@@ -245,6 +245,29 @@ stop_pulse() {
   [[ -n "${E2E_PULSE:-}" ]] && pulseaudio --kill >/dev/null 2>&1 || true
 }
 
+# outer_geometry WINDOW: "X Y W H" of the window with the decorations the
+# window manager put round it (_NET_FRAME_EXTENTS), if any.
+outer_geometry() {
+  local x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+    /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | tr -d ',' |
+    awk '/=/ {print $3, $4, $5, $6; found = 1} END {if (!found) print 0, 0, 0, 0}')
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# expect_centred BOX FRAME WHAT: the box window stands centred (within 3
+# pixels) over the frame window, decorations included.
+expect_centred() {
+  local bx by bw bh fx fy fw fh dx dy
+  read -r bx by bw bh < <(outer_geometry "$1")
+  read -r fx fy fw fh < <(outer_geometry "$2")
+  dx=$(((2 * bx + bw - 2 * fx - fw) / 2)) dy=$(((2 * by + bh - 2 * fy - fh) / 2))
+  ((dx >= -3 && dx <= 3 && dy >= -3 && dy <= 3)) ||
+    fail "$3 (${bw}x${bh} at $bx,$by) is off the frame's centre (${fw}x${fh} at $fx,$fy) by $dx,$dy"
+  echo "$3 centred over the frame"
+}
+
 # message_box TITLE [SECONDS]: prints the program's message box captioned
 # TITLE, not its Printing box (same caption, window role "printing"); with 0
 # seconds, looks once.
