@@ -48,6 +48,15 @@ ViewWidget::ViewWidget(CView* view, QWidget* parent)
     InstallWindowAccessibility();
 }
 
+bool ViewWidget::event(QEvent* event)
+{
+    // A window moved to a screen of another pixel density: the surface is
+    // made again in the new screen's pixels (and its depth), then repainted.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        m_pView->OnWidgetResized();
+    return QWidget::event(event);
+}
+
 void ViewWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
