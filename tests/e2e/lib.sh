@@ -523,6 +523,23 @@ find_board() {
 # them, on whatever window has the keyboard. A compositor's script replaces it.
 send_keys() { xdotool key --delay 60 "$@"; }
 
+# exit_by_keys PID: File > Exit typed with send_keys (again if a busy machine
+# was slow to open the menu): the program ends with status 0, having printed
+# nothing.
+exit_by_keys() {
+  local attempt
+  for attempt in 1 2 3; do
+    send_keys alt+f
+    sleep 0.5
+    send_keys x
+    wait_exit "$1" 5 && break
+    send_keys Escape
+  done
+  kill -0 "$1" 2>/dev/null && fail "File > Exit did not end the program"
+  [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+  [[ ! -s "$E2E_TMP/out.log" ]] || fail "the program printed: $(head -3 "$E2E_TMP/out.log")"
+}
+
 # play_plan PLAN LEFT TOP [keys]: plays a plan of plan_game with real input on
 # a board whose top-left corner is at (LEFT, TOP) on the screen: each drop must
 # recolour the lines as planned, a held press on a line shows the marker arrow

@@ -75,15 +75,5 @@ send_keys() {
 send_keys Return
 await_screen "the welcome box closed" board_drawn 10
 
-# File > Exit (again if a busy machine was slow to open the menu).
-for attempt in 1 2 3; do
-  send_keys alt+f
-  sleep 0.5
-  send_keys x
-  wait_exit "$PID" 5 && break
-  send_keys Escape
-done
-kill -0 "$PID" 2>/dev/null && fail "File > Exit did not end the program"
-[[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
-[[ ! -s "$E2E_TMP/out.log" ]] || fail "the program printed: $(head -3 "$E2E_TMP/out.log")"
+exit_by_keys "$PID"
 echo "PASS: $name on mutter: maximized at ${screen_w}x${screen_h}, the board whole behind a centred welcome box, ended by keys"

@@ -66,7 +66,13 @@ in_session wtype -s 100000000 >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 send_keys() {
   local args=() key
-  for key in "$@"; do args+=(-k "$key"); done
+  for key in "$@"; do
+    if [[ $key == *+* ]]; then
+      args+=(-M "${key%+*}" -k "${key#*+}" -m "${key%+*}")
+    else
+      args+=(-k "$key")
+    fi
+  done
   in_session wtype -d 40 "${args[@]}"
 }
 screenshot() { in_session grim "$home/grab.png" 2>/dev/null && cp "$home/grab.png" "$1"; }
@@ -154,15 +160,5 @@ report "floating"
 play_plan "$E2E_TMP/plan" "$board_x" "$board_y" keys
 echo "solved with the keyboard alone"
 
-# File > Exit (again if a busy machine was slow to open the menu).
-for attempt in 1 2 3; do
-  in_session wtype -M alt -k f -m alt
-  sleep 0.5
-  send_keys x
-  wait_exit "$PID" 5 && break
-  send_keys Escape
-done
-kill -0 "$PID" 2>/dev/null && fail "File > Exit did not end the program"
-[[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
-[[ ! -s "$E2E_TMP/out.log" ]] || fail "the program printed: $(head -3 "$E2E_TMP/out.log")"
+exit_by_keys "$PID"
 echo "PASS: $name on sway: whole at every size (tiled, alone, floating), behind the welcome box too, solved by keys"

@@ -120,17 +120,7 @@ case "$mode" in
           about) xdotool key ctrl+p ;;
         esac
       done
-      # File > Exit (again if a busy machine was slow to open the menu).
-      for attempt in 1 2 3; do
-        xdotool key alt+f
-        sleep 0.5
-        xdotool key x
-        wait_exit "$PID" 5 && break
-        xdotool key Escape
-      done
-      kill -0 "$PID" 2>/dev/null && fail "start $start: File > Exit did not end the program"
-      [[ "$EXIT_STATUS" == 0 ]] || fail "start $start: exit status $EXIT_STATUS"
-      [[ ! -s "$E2E_TMP/out.log" ]] || fail "start $start: the program printed: $(head -3 "$E2E_TMP/out.log")"
+      exit_by_keys "$PID"
     done
     echo "PASS: $name on Weston: the welcome, About and message boxes centred over the frame in 5 of 5 starts"
     ;;
