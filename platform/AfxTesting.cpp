@@ -175,9 +175,9 @@ void AfxBenchClearSurface(CView* view)
         surface->Clear(RGB(255, 255, 255));
 }
 
-void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key)
+void AfxTestPressKey(CWnd* window, unsigned modifiers, unsigned key)
 {
-    QWidget* widget = frame ? frame->Widget() : nullptr;
+    QWidget* widget = window ? window->Widget() : nullptr;
     if (!widget)
         return;
     Qt::KeyboardModifiers qtModifiers;

@@ -87,11 +87,13 @@ void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook);
 // path, or an empty one to cancel.
 void AfxSetFileDialogHook(std::function<CString(bool save)> hook);
 
-// Presses keys on a frame as the keyboard would, shortcuts included: the
-// key goes to the frame's window that has the keyboard. Modifiers FCONTROL,
-// FSHIFT, FALT; key a capital letter or a VK_ code.
+// Presses keys on a window (a frame, or a view shown on its own) as the
+// keyboard would, shortcuts included: the key goes to the part of the window
+// that has the keyboard. Modifiers FCONTROL, FSHIFT, FALT; key a capital
+// letter or a VK_ code.
 class CFrameWnd;
-void AfxTestPressKey(CFrameWnd* frame, unsigned modifiers, unsigned key);
+class CWnd;
+void AfxTestPressKey(CWnd* window, unsigned modifiers, unsigned key);
 
 // The colour a view's window puts on the screen at a client point when it
 // paints now: its surface with whatever the window draws over it.

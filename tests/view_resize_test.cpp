@@ -49,8 +49,8 @@ TEST_P(Resize, TheBoardIsLaidOutAgainAndTheGameStays)
     CPravellView& v = h.View();
     ASSERT_EQ(v.Layout().m_nUnit, 10);
     v.Drop(1, 3);
-    v.OnKeyDown(VK_TAB, 1, 0);  // shows the mark on node 1
-    v.OnKeyDown('I', 1, 0);     // and the inspection arrows of its lines
+    AfxTestPressKey(&v, 0, VK_TAB);  // shows the mark on node 1
+    AfxTestPressKey(&v, 0, 'I');     // and the inspection arrows of its lines
     const std::vector<int> letters = Letters(v);
     const std::string caption = v.Texts().m_strCaption.Str();
     const std::size_t events = h.events.size();
