@@ -281,6 +281,22 @@ void EndIfDisplayLost()
     EndForLostDisplay();
 }
 
+// Qt's Wayland plugin can hang for good as it closes its connection: its
+// event thread waits in wl_display_read_events for a reader that never reads,
+// and the application's destructor waits for that thread. Seen at File > Exit
+// on sway, Weston and mutter on a loaded machine: the window gone, the
+// process left behind. Everything of ours is torn down and saved by the time
+// main ends, so on Wayland the program ends without Qt's teardown.
+int LeaveMain(int status)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
+
 }  // namespace
 
 int AfxWinMain(int argc, char** argv)
@@ -334,10 +350,10 @@ int AfxWinMain(int argc, char** argv)
         if (CSingleDocTemplate* tmpl = app->GetDocTemplate())
             tmpl->CloseAll();
         app->ExitInstance();
-        return app->m_nExitCode;
+        return LeaveMain(app->m_nExitCode);
     }
     const int status = app->Run();
     if (CSingleDocTemplate* tmpl = app->GetDocTemplate())
         tmpl->CloseAll();
-    return status;
+    return LeaveMain(status);
 }

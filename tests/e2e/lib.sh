@@ -523,17 +523,38 @@ find_board() {
 # them, on whatever window has the keyboard. A compositor's script replaces it.
 send_keys() { xdotool key --delay 60 "$@"; }
 
-# exit_by_keys PID: File > Exit typed with send_keys (again if a busy machine
-# was slow to open the menu): the program ends with status 0, having printed
-# nothing.
+# menu_keys MENU ITEM: Alt+MENU opens one of the frame's menus with send_keys
+# and, once the screen shows it open, ITEM picks its item; again if a busy
+# machine lost the keys. The screen is watched in MENU_REGION (WxH+X+Y, the
+# frame's menu bar and what opens below it), away from a panel's clock.
+menu_keys() {
+  local attempt i diff
+  for attempt in 1 2 3; do
+    screenshot "$E2E_TMP/menu-before.png"
+    send_keys "alt+$1"
+    for i in $(seq 1 25); do
+      sleep 0.2
+      screenshot "$E2E_TMP/menu-after.png"
+      diff=$(compare -metric AE -extract "$MENU_REGION" "$E2E_TMP/menu-before.png" "$E2E_TMP/menu-after.png" null: 2>&1 || true)
+      if [[ "${diff%% *}" != 0 ]]; then
+        send_keys "$2"
+        return 0
+      fi
+    done
+    send_keys Escape
+  done
+  cp "$E2E_TMP/menu-after.png" "$E2E_TMP/shot.png" 2>/dev/null || true
+  fail "Alt+$1 opened no menu"
+}
+
+# exit_by_keys PID: File > Exit typed with send_keys (see menu_keys): the
+# program ends with status 0, having printed nothing.
 exit_by_keys() {
   local attempt
   for attempt in 1 2 3; do
-    send_keys alt+f
-    sleep 0.5
-    send_keys x
-    wait_exit "$1" 5 && break
-    send_keys Escape
+    menu_keys f x
+    # A loaded machine may take seconds to end the program.
+    wait_exit "$1" 15 && break
   done
   kill -0 "$1" 2>/dev/null && fail "File > Exit did not end the program"
   [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"

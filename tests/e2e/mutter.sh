@@ -75,5 +75,6 @@ send_keys() {
 send_keys Return
 await_screen "the welcome box closed" board_drawn 10
 
+MENU_REGION="300x200+0+0"
 exit_by_keys "$PID"
 echo "PASS: $name on mutter: maximized at ${screen_w}x${screen_h}, the board whole behind a centred welcome box, ended by keys"

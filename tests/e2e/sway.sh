@@ -43,6 +43,8 @@ if [[ $(id -u) == 0 ]]; then
   as_user=(runuser -u pravell-e2e --)
 fi
 chmod 700 "$home/runtime"
+# What runs in the session goes with the test, whoever started it.
+trap 'pkill -f "$home" 2>/dev/null || true; e2e_cleanup' EXIT
 session=(env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" PATH=/usr/bin:/bin
          LANG=C.UTF-8)
 in_session() { "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$swaysock" "$@"; }
@@ -160,5 +162,6 @@ report "floating"
 play_plan "$E2E_TMP/plan" "$board_x" "$board_y" keys
 echo "solved with the keyboard alone"
 
+MENU_REGION="300x200+$ax+$ay"
 exit_by_keys "$PID"
 echo "PASS: $name on sway: whole at every size (tiled, alone, floating), behind the welcome box too, solved by keys"

@@ -105,6 +105,7 @@ case "$mode" in
     for start in 1 2 3 4 5; do
       # No printing service: Ctrl+P brings a message box at once.
       run_program CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
+      MENU_REGION="300x200+0+$((screen_h - 736))"
       for box in welcome about message; do
         await_screen "start $start: the $box box centred over the frame" box_up 15
         caption_only "$E2E_TMP/shot.png"
@@ -116,7 +117,7 @@ case "$mode" in
         esac
         await_screen "start $start: the $box box went away" box_gone 10
         case "$box" in
-          welcome) xdotool key alt+h; sleep 0.3; xdotool key a ;;
+          welcome) menu_keys h a ;;
           about) xdotool key ctrl+p ;;
         esac
       done
