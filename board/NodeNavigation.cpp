@@ -8,11 +8,13 @@ int StepFromNode(const PravellProgram& program, const BoardLayout& layout, int f
     const int n = program.puzzle.nNodes;
     if (from < 1 || from > n)
         return 1;
-    switch (step)
+    if (step == NodeStep::Next || step == NodeStep::Previous)
     {
-    case NodeStep::Next: return from % n + 1;
-    case NodeStep::Previous: return (from + n - 2) % n + 1;
-    default: break;
+        const auto& round = program.roundOrder;
+        int at = 0;
+        while (at < n && round[static_cast<std::size_t>(at)] != from)
+            ++at;
+        return round[static_cast<std::size_t>((at + (step == NodeStep::Next ? 1 : n - 1)) % n)];
     }
     const auto at = [&](int k) { return static_cast<std::size_t>(k); };
     long long best = std::numeric_limits<long long>::max();

@@ -10,8 +10,8 @@ enum class NodeStep
     Right,
     Up,
     Down,
-    Next,      // Tab: the next node in numbering order, round to the first
-    Previous,  // Shift+Tab
+    Next,      // Tab: the next node round the star, clockwise as it is drawn
+    Previous,  // Shift+Tab: the one before
 };
 
 // The node a step from `from` lands on. An arrow goes to the nearest node

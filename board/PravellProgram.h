@@ -43,6 +43,8 @@ struct PravellProgram
 
     // The star.
     std::array<StarOffset, 17> nodes;  // slot 0: the centre
+    // Round the star as it is drawn, clockwise from the top: the way Tab goes.
+    std::array<int, 16> roundOrder;
     LineShape shape;
     std::array<ArcBox, 4> arcs{};      // LineShape::Arc only
 
@@ -78,6 +80,8 @@ inline constexpr PravellProgram kPravell4{
     .palette = FourLine::kGuidePalette,
     // Tips 19.8 units out, inner nodes 4.2.
     .nodes = {{{0, 0}, {0, -1980}, {0, -420}, {420, 0}, {1980, 0}, {0, 420}, {0, 1980}, {-420, 0}, {-1980, 0}}},
+    // The petals from the top tip on, each inner node before the next tip.
+    .roundOrder = {1, 2, 3, 4, 5, 6, 7, 8},
     .shape = LineShape::Arc,
     // Circles of radius 14.4 centred 12 units out in each corner, bending in.
     .arcs = {{{{-240, -2640}, {2640, 240}, 1, 4},
@@ -118,6 +122,8 @@ inline constexpr PravellProgram kPravell6{
                {1000, -1732},
                {-2000, 0},
                {1000, 1732}}},
+    // The outline from the inner node at the top: tip and notch in turn.
+    .roundOrder = {3, 10, 2, 1, 9, 12, 8, 7, 6, 11, 5, 4},
     .shape = LineShape::TwoSegments,
     .startSound = IDS_PRAVELL6_START_SOUND,
     .solvedSound = IDS_PRAVELL6_SOLVED_SOUND,

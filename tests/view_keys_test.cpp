@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -104,6 +105,17 @@ protected:
                 return false;
         return true;
     }
+    // The node `steps` Tab presses after node 1 (Shift+Tab presses, for
+    // negative steps): round the star as drawn, clockwise from the top.
+    int After(int steps) const
+    {
+        static const std::map<std::string, std::vector<int>> kClockwise = {
+            {"Pravell4", {1, 2, 3, 4, 5, 6, 7, 8}}, {"Pravell6", {3, 10, 2, 1, 9, 12, 8, 7, 6, 11, 5, 4}}};
+        const std::vector<int>& round = kClockwise.at(GetParam()->name);
+        const int n = static_cast<int>(round.size());
+        const int first = static_cast<int>(std::find(round.begin(), round.end(), 1) - round.begin());
+        return round[static_cast<std::size_t>(((first + steps) % n + n) % n)];
+    }
     int SlotOfLine(int line) const
     {
         const PuzzleVariant& v = GetParam()->puzzle;
@@ -128,13 +140,17 @@ TEST_P(KeyPlay, KeySequences)
     const Case cases[] = {
         {"no key: no mark", {}, {}, 0, 0},
         {"the first key only shows the mark", {"Space"}, {}, 1, 0},
-        {"Tab on, Shift+Tab back", {"Tab", "Tab", "Tab", "S-Tab"}, {}, 2, 0},
-        {"Shift+Tab from the first node goes round to the last", {"Tab", "S-Tab"}, {}, GetParam()->puzzle.nNodes, 0},
-        {"pick up, move, drop: a swap", {"Tab", "Space", "Tab", "Tab", "Space"}, {{1, 3}}, 3, 0},
-        {"Enter as Space", {"Tab", "Enter", "Tab", "Enter"}, {{1, 2}}, 2, 0},
-        {"Esc puts the letter back", {"Tab", "Space", "Tab", "Esc", "Space"}, {}, 2, 2},
+        {"Tab on, Shift+Tab back", {"Tab", "Tab", "Tab", "S-Tab"}, {}, After(1), 0},
+        {"Shift+Tab from the first node goes round to the other side", {"Tab", "S-Tab"}, {}, After(-1), 0},
+        {"pick up, move, drop: a swap", {"Tab", "Space", "Tab", "Tab", "Space"}, {{1, After(2)}}, After(2), 0},
+        {"Enter as Space", {"Tab", "Enter", "Tab", "Enter"}, {{1, After(1)}}, After(1), 0},
+        {"Esc puts the letter back", {"Tab", "Space", "Tab", "Esc", "Space"}, {}, After(1), After(1)},
         {"dropped where it was picked: put back", {"Tab", "Space", "Space"}, {}, 1, 0},
-        {"two drops in turn", {"Tab", "Space", "Tab", "Space", "Space", "Tab", "Space"}, {{1, 2}, {2, 3}}, 3, 0},
+        {"two drops in turn",
+         {"Tab", "Space", "Tab", "Space", "Space", "Tab", "Space"},
+         {{1, After(1)}, {After(1), After(2)}},
+         After(2),
+         0},
         {"keys with Ctrl are not play keys", {"Tab", "C-Tab", "Space", "C-Tab", "Space"}, {}, 1, 0},
         {"arrows move too", {"Tab", "Space", "Down", "Space"}, {{1, 0}}, -1, 0},
     };
@@ -185,10 +201,12 @@ TEST_P(KeyPlay, InspectionArrowsOfTheLinesThroughTheMarkedNode)
 
     // They follow the mark, survive a repaint and go with I again.
     Keys({"Tab"});
+    const int nextNode = view->State().m_nKeyNode;
+    ASSERT_NE(nextNode, node);
     std::set<int> next;
     for (int line = 1; line <= v.nLines; ++line)
         for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
-            if (v.Node(line, position) == node + 1)
+            if (v.Node(line, position) == nextNode)
                 next.insert(SlotOfLine(line));
     view->Invalidate();
     AfxTestPumpMessages();
@@ -204,10 +222,12 @@ TEST_P(KeyPlay, InspectionArrowsOfTheLinesThroughTheMarkedNode)
 TEST_P(KeyPlay, AKeyDropSolvesAndLocksAsTheMouseDoes)
 {
     const PuzzleVariant& v = GetParam()->puzzle;
-    // One swap from solved: nodes 1 and 3 exchanged (on the four-line star
-    // nodes 1 and 2 share both their lines, so their exchange changes no sum).
+    // One swap from solved: node 1 and the node two Tabs on exchanged (the
+    // next one would not do on the four-line star: nodes 1 and 2 share both
+    // their lines, so their exchange changes no sum).
+    const int other = After(2);
     Arrange(SolvingValues(v));
-    std::swap(view->Puzzle().m_nLetterAt[1], view->Puzzle().m_nLetterAt[3]);
+    std::swap(view->Puzzle().m_nLetterAt[1], view->Puzzle().m_nLetterAt[other]);
     view->Invalidate();
     AfxTestPumpMessages();
     Keys({"Tab", "I", "Space", "Tab", "Tab"});
@@ -218,7 +238,7 @@ TEST_P(KeyPlay, AKeyDropSolvesAndLocksAsTheMouseDoes)
     EXPECT_EQ(sounds, 1);
     EXPECT_TRUE(view->Overlay().empty()) << "the mark goes when the board locks";
     EXPECT_FALSE(ArrowShown(v.nCentre)) << "and so do the inspection arrows";
-    const CPoint top = RingTop(3);
+    const CPoint top = RingTop(other);
     EXPECT_EQ(AfxTestWindowPixel(view, top.x, top.y), SurfacePixel(top.x, top.y));
 
     // Locked: no key moves, picks, or inspects.
@@ -228,6 +248,37 @@ TEST_P(KeyPlay, AKeyDropSolvesAndLocksAsTheMouseDoes)
     EXPECT_TRUE(view->Overlay().empty());
     EXPECT_FALSE(ArrowShown(v.nCentre));
     EXPECT_EQ(sounds, 1);
+}
+
+TEST_P(KeyPlay, TabGoesRoundTheStarClockwiseFromTheTop)
+{
+    // Where each Tab lands, in the words a screen reader gives the node.
+    const std::map<std::string, std::vector<std::string>> kRound = {
+        {"Pravell4",
+         {"outer point, top", "inner point, top", "inner point, right", "outer point, right", "inner point, bottom",
+          "outer point, bottom", "inner point, left", "outer point, left"}},
+        {"Pravell6",
+         {"inner point, top", "outer point, upper right", "inner point, upper right", "outer point, right",
+          "inner point, lower right", "outer point, lower right", "inner point, bottom", "outer point, lower left",
+          "inner point, lower left", "outer point, left", "inner point, upper left", "outer point, upper left"}}};
+    const std::vector<std::string>& round = kRound.at(GetParam()->name);
+    const int n = GetParam()->puzzle.nNodes;
+    ASSERT_EQ(static_cast<int>(round.size()), n);
+    Keys({"Tab"});  // the mark, on node 1
+    const auto place = [&] { return NodePlaceWords(*GetParam(), view->Layout(), view->State().m_nKeyNode); };
+    const auto start = std::find(round.begin(), round.end(), place());
+    ASSERT_NE(start, round.end());
+    const auto first = static_cast<int>(start - round.begin());
+    for (int step = 1; step <= n; ++step)
+    {
+        Keys({"Tab"});
+        EXPECT_EQ(place(), round[static_cast<std::size_t>((first + step) % n)]) << "Tab " << step;
+    }
+    for (int step = 1; step <= n; ++step)
+    {
+        Keys({"S-Tab"});
+        EXPECT_EQ(place(), round[static_cast<std::size_t>((first - step % n + n) % n)]) << "Shift+Tab " << step;
+    }
 }
 
 TEST_P(KeyPlay, ArrowsReachEveryNodeAndAlwaysMoveThatWay)
@@ -298,8 +349,9 @@ TEST_P(KeyPlay, ScreenReadersReadTheNodesAndTheLines)
     EXPECT_NE(parts[1].description.Str().find("picked up"), std::string::npos);
     Keys({"Space"});
     parts = AfxTestReadAccessible(view);
-    EXPECT_EQ(parts[1].name.Str(), "C");
-    EXPECT_EQ(parts[3].name.Str(), "A");
+    const int other = After(2);
+    EXPECT_EQ(parts[1].name.Str(), std::string(1, static_cast<char>('A' + other - 1)));
+    EXPECT_EQ(parts[static_cast<std::size_t>(other)].name.Str(), "A");
     EXPECT_FALSE(parts[1].selected);
     for (int line = 1; line <= v.nLines; ++line)
     {

@@ -117,7 +117,10 @@ def main():
     print("nodes: " + "; ".join("%s (%s)" % (n[0], n[1]) for n in nodes))
     check_against_screen(lines, plan, left, top, centre, "before the swap")
 
-    # Swap the letters of nodes 1 and 3 with the keyboard, listening.
+    # Swap the letters of node 1 and the node two Tabs on round the star
+    # (clockwise from the top: node 3 of the four-line star, node 12 of the
+    # six-line one) with the keyboard, listening.
+    other = 3 if name == "Pravell4" else 12
     heard = []
 
     def listen(event):
@@ -139,11 +142,11 @@ def main():
         pyatspi.Registry.deregisterEventListener(listen, kind)
 
     after_nodes, after_lines = read(board)
-    if after_nodes[0][0] != nodes[2][0] or after_nodes[2][0] != nodes[0][0]:
-        fail("the letters of nodes 1 and 3 did not change places: %s -> %s"
-             % ([n[0] for n in nodes], [n[0] for n in after_nodes]))
+    if after_nodes[0][0] != nodes[other - 1][0] or after_nodes[other - 1][0] != nodes[0][0]:
+        fail("the letters of nodes 1 and %d did not change places: %s -> %s"
+             % (other, [n[0] for n in nodes], [n[0] for n in after_nodes]))
     focused = [n[0] for n in after_nodes if n[2]]
-    if focused != [after_nodes[2][0]]:
+    if focused != [after_nodes[other - 1][0]]:
         fail("the keyboard's node should read as focused: %s" % focused)
     changed = [a for a, b in zip(after_lines, lines) if a != b]
     if not changed:
