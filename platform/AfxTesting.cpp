@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -137,8 +138,10 @@ unsigned AfxTestShownPixel(CView* view, int x, int y)
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
-void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y)
+void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y, int afterMs)
 {
+    static quint64 clock = 0;
+    clock += static_cast<quint64>(std::max(afterMs, 0));
     QWidget* widget = view->Widget();
     if (!widget)
         return;
@@ -154,6 +157,7 @@ void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y)
     else if (kind == AfxTestMouse::DoubleClick)
         type = QEvent::MouseButtonDblClick;
     QMouseEvent event(type, local, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    event.setTimestamp(clock);
     QApplication::sendEvent(widget, &event);
 }
 

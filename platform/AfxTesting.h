@@ -39,7 +39,9 @@ enum class AfxTestMouse
     Release,
     DoubleClick
 };
-void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y);
+// Each event comes afterMs milliseconds after the one before: a press less
+// than the double-click time after another near it is a double click.
+void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y, int afterMs = 1000);
 
 // The floor for start-up timings: a bare Qt main window with a menu bar and a
 // plain client widget, shown and painted once, then destroyed.

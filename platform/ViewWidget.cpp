@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 
 #include <cmath>
 
@@ -122,10 +123,35 @@ void ViewWidget::showEvent(QShowEvent*)
     m_pView->SchedulePaint();
 }
 
+bool ViewWidget::IsSecondClick(const QMouseEvent* event)
+{
+    // Qt forgets a double click once the pointer has moved away between the
+    // presses; a drag from A to B followed by a press back on A is still one.
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const QPointF moved = event->globalPosition() - m_firstClickAt;
+    const int near = hints->mouseDoubleClickDistance();
+    const bool second = m_bFirstClick && event->timestamp() - m_firstClickTime <= quint64(hints->mouseDoubleClickInterval()) &&
+                        std::abs(moved.x()) <= near && std::abs(moved.y()) <= near;
+    // After a double click the next press starts afresh.
+    m_bFirstClick = !second;
+    m_firstClickTime = event->timestamp();
+    m_firstClickAt = event->globalPosition();
+    return second;
+}
+
+void ViewWidget::Press(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (IsSecondClick(event))
+        m_pView->OnLButtonDblClk(KeyFlags(event), ClientPoint(event));
+    else
+        m_pView->OnLButtonDown(KeyFlags(event), ClientPoint(event));
+}
+
 void ViewWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pView->OnLButtonDown(KeyFlags(event), ClientPoint(event));
+    Press(event);
 }
 
 void ViewWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -139,8 +165,8 @@ void ViewWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void ViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pView->OnLButtonDblClk(KeyFlags(event), ClientPoint(event));
+    // Qt's double click is a press like any other here: the rule above decides.
+    Press(event);
 }
 
 namespace {

@@ -35,8 +35,16 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Whether a press is the second of a double click, by the rule the game
+    // expects: within the double-click time of the last press and within the
+    // double-click distance of it, wherever the pointer went between.
+    bool IsSecondClick(const QMouseEvent* event);
+    void Press(QMouseEvent* event);
     void PaintOverlay(QPainter& painter);
     void SendKey(QKeyEvent* event, bool down);
 
     CView* m_pView;
+    bool m_bFirstClick = false;  // a press that a second one may make a double click
+    quint64 m_firstClickTime = 0;
+    QPointF m_firstClickAt;
 };

@@ -123,11 +123,37 @@ TEST_F(PaintCycle, MouseButtonsReachTheViewInClientPixels)
     } recorder;
     AfxTestShowView(&recorder, 100, 100);
     AfxTestSendMouse(&recorder, AfxTestMouse::Press, 12, 34);
-    AfxTestSendMouse(&recorder, AfxTestMouse::Release, 99, 0);
-    AfxTestSendMouse(&recorder, AfxTestMouse::DoubleClick, 5, 5);
+    AfxTestSendMouse(&recorder, AfxTestMouse::Release, 99, 0, 50);
+    AfxTestSendMouse(&recorder, AfxTestMouse::DoubleClick, 13, 35, 100);
     AfxTestSendMouse(&recorder, AfxTestMouse::Release, 100, 50);  // outside: never seen
     AfxTestSendMouse(&recorder, AfxTestMouse::Release, -1, 50);
-    EXPECT_EQ(recorder.log, "D12,34 U99,0 C5 ");
+    EXPECT_EQ(recorder.log, "D12,34 U99,0 C13 ");
+
+    // A double click is a second press soon after the first and near it,
+    // wherever the pointer went between; Qt's own verdict does not count.
+    struct Case
+    {
+        const char* what;
+        AfxTestMouse second;
+        int x, afterMs;
+        const char* log;
+    };
+    for (const Case& c : {Case{"near and soon, as Qt's plain press", AfxTestMouse::Press, 21, 150, "D20,20 U80,80 C21 "},
+                          Case{"Qt's double click far away", AfxTestMouse::DoubleClick, 40, 150, "D20,20 U80,80 D40,20 "},
+                          Case{"near but too late", AfxTestMouse::Press, 20, 2000, "D20,20 U80,80 D20,20 "}})
+    {
+        recorder.log.clear();
+        AfxTestSendMouse(&recorder, AfxTestMouse::Press, 20, 20);
+        AfxTestSendMouse(&recorder, AfxTestMouse::Release, 80, 80, 50);
+        AfxTestSendMouse(&recorder, c.second, c.x, 20, c.afterMs);
+        EXPECT_EQ(recorder.log, c.log) << c.what;
+    }
+    // After a double click the next press starts afresh.
+    recorder.log.clear();
+    AfxTestSendMouse(&recorder, AfxTestMouse::Press, 20, 20);
+    AfxTestSendMouse(&recorder, AfxTestMouse::Press, 20, 20, 100);
+    AfxTestSendMouse(&recorder, AfxTestMouse::Press, 20, 20, 100);
+    EXPECT_EQ(recorder.log, "D20,20 C20 D20,20 ");
 }
 
 TEST(CommandLine, SwitchesAndFileNames)

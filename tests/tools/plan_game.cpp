@@ -18,7 +18,8 @@
 //   mark X Y                   after the first keys, the keyboard's mark
 //                              covers that pixel in black
 //   solved X Y                 the star is solved; (X, Y) is inside its red fill
-//   line L X Y                 a point on line L (the first lines of the plan)
+//   node K X Y                 the centre of node K (the first lines of the plan)
+//   line L X Y                 a point on line L
 //   bar J X Y                  a point inside guide bar J
 #include "BoardLayout.h"
 #include "BoardPoints.h"
@@ -133,6 +134,8 @@ int main(int argc, char** argv)
         std::printf("inspect %d %d %d %d\n", on.x, on.y, b.BarX(v.GuideIndex(game.LineSum(line))), 5 * u);
     };
 
+    for (int k = 1; k <= v.nNodes; ++k)
+        std::printf("node %d %d %d\n", k, NodePoint(b, k).x, NodePoint(b, k).y);
     for (int line = 1; line <= v.nLines; ++line)
     {
         const CPoint on = PointOnLine(program, b, line);
