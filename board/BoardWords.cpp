@@ -34,6 +34,11 @@ std::string GuidePlaceWords(int stepsFromTarget)
     return count + (steps == 1 ? " step " : " steps ") + (stepsFromTarget < 0 ? "below" : "above");
 }
 
+std::string GuideStepText(int stepsFromTarget)
+{
+    return stepsFromTarget > 0 ? "+" + std::to_string(stepsFromTarget) : std::to_string(stepsFromTarget);
+}
+
 std::string NodePlaceWords(const PravellProgram& program, const BoardLayout& layout, int node)
 {
     double nearest = DistanceFromCentre(layout, 1), farthest = nearest;

@@ -11,6 +11,10 @@
 // "three steps above". Below means a sum under the target.
 std::string GuidePlaceWords(int stepsFromTarget);
 
+// The same place as the board writes it beside a line when asked to: "0" on
+// target, "-3" three steps below, "+2" two above. Readable without colour.
+std::string GuideStepText(int stepsFromTarget);
+
 // Where a node is on the star: "outer point, top", "inner point, lower left".
 // Outer and inner are told by the distance from the star centre, the side by
 // the nearest of eight directions.

@@ -47,6 +47,10 @@ struct PravellProgram
     std::array<int, 16> roundOrder;
     LineShape shape;
     std::array<ArcBox, 4> arcs{};      // LineShape::Arc only
+    // Where each line's steps from the target are written when the player
+    // asks for them: a point on the line away from its nodes and from the
+    // other lines' points.
+    std::array<StarOffset, 6> stepLabels;
 
     // Sounds: ids of the "SOUND" resources.
     UINT startSound;
@@ -88,6 +92,9 @@ inline constexpr PravellProgram kPravell4{
               {{-240, -240}, {2640, 2640}, 4, 6},
               {{-2640, -240}, {240, 2640}, 6, 8},
               {{-2640, -2640}, {240, 240}, 8, 1}}},
+    // Each arc at the far side of its circle, one petal's edge each, turning
+    // with the lines: the right, bottom, left and top petals.
+    .stepLabels = {{{1200, 240}, {-240, 1200}, {-1200, -240}, {240, -1200}}},
     .startSound = IDS_PRAVELL4_START_SOUND,
     .solvedSound = IDS_PRAVELL4_SOLVED_SOUND,
     .welcomeLines = 22,
@@ -125,6 +132,8 @@ inline constexpr PravellProgram kPravell6{
     // The outline from the inner node at the top: tip and notch in turn.
     .roundOrder = {3, 10, 2, 1, 9, 12, 8, 7, 6, 11, 5, 4},
     .shape = LineShape::TwoSegments,
+    // The middle of each line's first segment.
+    .stepLabels = {{{1360, -208}, {-860, -1074}, {-500, 1268}, {500, -1268}, {-1360, 208}, {860, 1074}}},
     .startSound = IDS_PRAVELL6_START_SOUND,
     .solvedSound = IDS_PRAVELL6_SOLVED_SOUND,
     .welcomeLines = 19,

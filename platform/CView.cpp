@@ -130,9 +130,10 @@ void CView::OnWidgetResized()
         Invalidate();
 }
 
-void CView::SetOverlay(std::vector<OverlayRing> rings)
+void CView::SetOverlay(std::vector<OverlayRing> rings, std::vector<OverlayLabel> labels)
 {
     m_overlay = std::move(rings);
+    m_overlayLabels = std::move(labels);
     // Only the screen changes: the surface is copied again with the new rings.
     if (m_pWidget)
         m_pWidget->update();

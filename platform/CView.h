@@ -59,8 +59,17 @@ public:
         int radius = 0;
         bool strong = false;
     };
-    void SetOverlay(std::vector<OverlayRing> rings);
+    // Short texts in a white box with a dark edge, centred on a point, the
+    // text `height` pixels high: signs a player reads without colour.
+    struct OverlayLabel
+    {
+        CPoint centre;
+        CString text;
+        int height = 0;
+    };
+    void SetOverlay(std::vector<OverlayRing> rings, std::vector<OverlayLabel> labels = {});
     const std::vector<OverlayRing>& Overlay() const { return m_overlay; }
+    const std::vector<OverlayLabel>& OverlayLabels() const { return m_overlayLabels; }
 
     // Platform side: builds the window as the frame's client, or on its own.
     void CreateWindowFor(CFrameWnd* frame, CDocument* document);
@@ -98,6 +107,7 @@ private:
     CSize m_sizeClient;  // as the view was last told by OnSize
     std::unique_ptr<DeviceSurface> m_pSurface;
     std::vector<OverlayRing> m_overlay;
+    std::vector<OverlayLabel> m_overlayLabels;
     bool m_bPaintPending = false;
     bool m_bPaintQueued = false;
     bool m_bPainting = false;

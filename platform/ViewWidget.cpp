@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyleHints>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,7 +92,8 @@ void ViewWidget::paintEvent(QPaintEvent* event)
 void ViewWidget::PaintOverlay(QPainter& painter)
 {
     const auto& rings = m_pView->Overlay();
-    if (rings.empty())
+    const auto& labels = m_pView->OverlayLabels();
+    if (rings.empty() && labels.empty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
@@ -110,6 +112,23 @@ void ViewWidget::PaintOverlay(QPainter& painter)
             painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
             painter.drawEllipse(centre, r + 4, r + 4);
         }
+    }
+    for (const CView::OverlayLabel& label : labels)
+    {
+        QFont font = this->font();
+        font.setBold(true);
+        font.setPixelSize(std::max(label.height, 1));
+        painter.setFont(font);
+        const QString text = QString::fromUtf8(label.text.GetString());
+        const QFontMetrics metrics(font);
+        const int pad = std::max(2, label.height / 4);
+        QRectF box(0, 0, metrics.horizontalAdvance(text) + 2 * pad, metrics.height() + pad);
+        box.moveCenter(QPointF(label.centre.x + 0.5, label.centre.y + 0.5));
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(box, pad, pad);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawText(box, Qt::AlignCenter, text);
     }
 }
 

@@ -2,6 +2,7 @@
 // of each program: key events go where the keyboard's would.
 #include "AfxTesting.h"
 #include "BoardArrows.h"
+#include "BoardPoints.h"
 #include "BoardWords.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
@@ -70,14 +71,14 @@ protected:
     }
 
     // Keys by name: "Tab", "S-Tab", "Left", "Right", "Up", "Down", "Space",
-    // "Enter", "Esc", "I", "C-Tab".
+    // "Enter", "Esc", "I", "C-Tab", "N".
     void Keys(std::initializer_list<const char*> names)
     {
         static const std::map<std::string, std::pair<unsigned, unsigned>> keys = {
             {"Tab", {0, VK_TAB}},        {"S-Tab", {FSHIFT, VK_TAB}}, {"Left", {0, VK_LEFT}},
             {"Right", {0, VK_RIGHT}},    {"Up", {0, VK_UP}},          {"Down", {0, VK_DOWN}},
             {"Space", {0, VK_SPACE}},    {"Enter", {0, VK_RETURN}},   {"Esc", {0, VK_ESCAPE}},
-            {"I", {0, 'I'}},             {"C-Tab", {FCONTROL, VK_TAB}}};
+            {"I", {0, 'I'}},             {"C-Tab", {FCONTROL, VK_TAB}}, {"N", {0, 'N'}}};
         for (const char* name : names)
         {
             const auto [modifiers, key] = keys.at(name);
@@ -279,6 +280,57 @@ TEST_P(KeyPlay, TabGoesRoundTheStarClockwiseFromTheTop)
         Keys({"S-Tab"});
         EXPECT_EQ(place(), round[static_cast<std::size_t>((first - step % n + n) % n)]) << "Shift+Tab " << step;
     }
+}
+
+TEST_P(KeyPlay, TheNKeyWritesEachLinesStepsBesideIt)
+{
+    const PravellProgram& program = *GetParam();
+    const PuzzleVariant& v = program.puzzle;
+    const auto expectSteps = [&](const char* when) {
+        const auto& labels = view->OverlayLabels();
+        ASSERT_EQ(static_cast<int>(labels.size()), v.nLines) << when;
+        for (int line = 1; line <= v.nLines; ++line)
+        {
+            const CView::OverlayLabel& label = labels[static_cast<std::size_t>(line - 1)];
+            const int sum = view->Puzzle().LineSum(line);
+            EXPECT_EQ(label.text.Str(), GuideStepText(sum - v.nTarget)) << when << ", line " << line;
+            EXPECT_GE(label.height, 12);
+            // On the line itself, which the surface holds under it; the window
+            // shows the label there, and inspection would still read the line.
+            const COLORREF line_colour = program.palette[static_cast<std::size_t>(v.GuideIndex(sum))];
+            EXPECT_EQ(SurfacePixel(label.centre.x, label.centre.y), line_colour) << when << ", line " << line;
+            EXPECT_NE(AfxTestWindowPixel(view, label.centre.x, label.centre.y), line_colour) << when << ", line " << line;
+        }
+    };
+    EXPECT_TRUE(view->OverlayLabels().empty()) << "nothing until asked for";
+    Keys({"N"});
+    EXPECT_EQ(view->State().m_nKeyNode, 0) << "N is no play key: no mark";
+    expectSteps("shown");
+    // Up to date after a drop, by keys and by the mouse.
+    Keys({"Tab", "Space", "Tab", "Tab", "Space"});
+    expectSteps("after a key drop");
+    const CPoint a = NodePoint(view->Layout(), 1), b = NodePoint(view->Layout(), v.nNodes);
+    AfxTestSendMouse(view, AfxTestMouse::Press, a.x, a.y);
+    AfxTestSendMouse(view, AfxTestMouse::Release, b.x, b.y, 50);
+    expectSteps("after a mouse drop");
+    view->Invalidate();
+    AfxTestPumpMessages();
+    expectSteps("after a repaint");
+    Keys({"N"});
+    EXPECT_TRUE(view->OverlayLabels().empty());
+    const CPoint at = view->Overlay().front().centre;
+    EXPECT_EQ(AfxTestWindowPixel(view, at.x + 2 * view->Layout().m_nUnit + 20, at.y),
+              SurfacePixel(at.x + 2 * view->Layout().m_nUnit + 20, at.y))
+        << "gone again";
+    // Solved: every line reads 0.
+    Keys({"N"});
+    Arrange(SolvingValues(v));
+    std::swap(view->Puzzle().m_nLetterAt[1], view->Puzzle().m_nLetterAt[After(2)]);
+    view->Drop(1, After(2));
+    ASSERT_EQ(view->State().m_bLocked, 1);
+    ASSERT_EQ(static_cast<int>(view->OverlayLabels().size()), v.nLines);
+    for (const CView::OverlayLabel& label : view->OverlayLabels())
+        EXPECT_EQ(label.text.Str(), "0");
 }
 
 TEST_P(KeyPlay, ArrowsReachEveryNodeAndAlwaysMoveThatWay)

@@ -1,14 +1,19 @@
 // Play with the keyboard: the same drops as the mouse makes, with a mark to
 // show which node the keys work on.
+#include "BoardWords.h"
 #include "NodeNavigation.h"
 #include "PravellView.h"
 #include "Resources.h"
+
+#include <algorithm>
 
 namespace {
 
 // How far outside a node's rim the keyboard's rings stand, in pixels.
 constexpr int kMarkGap = 4;
 constexpr int kPickedGap = 9;
+// The steps' text is 1.2 units high, and never under this many pixels.
+constexpr int kStepTextMin = 12;
 
 }  // namespace
 
@@ -20,6 +25,17 @@ void CPravellView::OnKeyDown(UINT nChar, UINT, UINT nFlags)
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
         return;
     const bool repeated = (nFlags & KF_REPEAT) != 0;
+    // The steps beside the lines come and go whether or not the keyboard
+    // plays: a player of the mouse wants them as much.
+    if (nChar == 'N')
+    {
+        if (!repeated)
+        {
+            m_state.m_bShowSteps = !m_state.m_bShowSteps;
+            ShowOverlay();
+        }
+        return;
+    }
     // The first play key only shows where the keyboard is.
     if (m_state.m_nKeyNode == 0 && nChar != VK_ESCAPE)
     {
@@ -45,8 +61,9 @@ void CPravellView::OnKeyDown(UINT nChar, UINT, UINT nFlags)
             return;
         const int picked = m_state.m_nKeyPicked, here = m_state.m_nKeyNode;
         m_state.m_nKeyPicked = picked == 0 ? here : 0;
-        ShowKeyOverlay();
-        NotifyAccessible(AccEvent::DescriptionChange, here);
+        ShowOverlay();
+        // The node whose "picked up" came or went: the one picked up from.
+        NotifyAccessible(AccEvent::DescriptionChange, picked != 0 ? picked : here);
         if (picked != 0 && picked != here)
             Drop(picked, here);
         break;
@@ -55,7 +72,7 @@ void CPravellView::OnKeyDown(UINT nChar, UINT, UINT nFlags)
         if (const int picked = m_state.m_nKeyPicked)
         {
             m_state.m_nKeyPicked = 0;
-            ShowKeyOverlay();
+            ShowOverlay();
             NotifyAccessible(AccEvent::DescriptionChange, picked);
         }
         else
@@ -80,13 +97,13 @@ void CPravellView::OnKeyDown(UINT nChar, UINT, UINT nFlags)
 void CPravellView::MoveKeyNode(int node)
 {
     m_state.m_nKeyNode = node;
-    ShowKeyOverlay();
+    ShowOverlay();
     if (m_state.m_bKeyInspect)
         ShowKeyMarks();
     NotifyAccessible(AccEvent::Focus, node);
 }
 
-void CPravellView::ShowKeyOverlay()
+void CPravellView::ShowOverlay()
 {
     std::vector<OverlayRing> rings;
     const auto ringAt = [&](int node, int gap, bool strong) {
@@ -100,7 +117,21 @@ void CPravellView::ShowKeyOverlay()
         if (m_state.m_nKeyPicked > 0)
             ringAt(m_state.m_nKeyPicked, kPickedGap, true);
     }
-    SetOverlay(std::move(rings));
+    std::vector<OverlayLabel> labels;
+    if (m_state.m_bShowSteps)
+    {
+        const PuzzleVariant& v = m_program.puzzle;
+        const int u = m_layout.m_nUnit;
+        // Never smaller than a desktop's smallest readable text.
+        const int height = std::max(kStepTextMin, 6 * u / 5);
+        for (int line = 1; line <= v.nLines; ++line)
+        {
+            const StarOffset& at = m_program.stepLabels[static_cast<std::size_t>(line - 1)];
+            const CPoint centre(StarCoordinate(m_layout.m_nNodeX[0], at.x, u), StarCoordinate(m_layout.m_nNodeY[0], at.y, u));
+            labels.push_back({centre, GuideStepText(m_puzzle.LineSum(line) - v.nTarget).c_str(), height});
+        }
+    }
+    SetOverlay(std::move(rings), std::move(labels));
 }
 
 void CPravellView::ShowKeyMarks()

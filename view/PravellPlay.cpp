@@ -69,6 +69,8 @@ void CPravellView::Drop(int from, int to)
         ShowSolved();
     else if (m_state.m_bKeyInspect)
         ShowKeyMarks();  // the lines' sums have moved
+    if (m_state.m_bShowSteps)
+        ShowOverlay();  // and so have their steps
     AnnounceDrop(from, to);
 }
 
@@ -124,7 +126,7 @@ void CPravellView::ShowSolved()
     m_state.m_bKeyInspect = 0;
     m_state.m_nKeyPicked = 0;
     m_state.m_bLocked = 1;
-    ShowKeyOverlay();
+    ShowOverlay();
     DrawSolved();
 }
 

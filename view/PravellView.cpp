@@ -136,7 +136,7 @@ void CPravellView::OnSize(UINT, int cx, int cy)
         MakeGuidePens();
     // The keyboard's rings stand at the nodes' new places; the paint that
     // follows draws the rest (the inspection arrows, the solved display).
-    ShowKeyOverlay();
+    ShowOverlay();
 }
 
 void CPravellView::CheckDisplay()

@@ -24,6 +24,9 @@ struct PlayState
     int m_nKeyNode = 0, m_nKeyPicked = 0;
     int m_bKeyInspect = 0;
     int m_nKeyMarks[2] = {};
+    // Each line's steps from the target written beside it (the N key): the
+    // place on the guide without colour.
+    int m_bShowSteps = 0;
 };
 
 // The guide's colours as the display shows them, read at the first paint:
@@ -95,7 +98,8 @@ public:
     // The keyboard: arrows and Tab move the mark between nodes, Space or
     // Enter picks up the letter on the marked node and drops it on another
     // (a drop as the mouse makes it), Esc puts it back, I shows or hides the
-    // inspection arrows of the lines through the marked node.
+    // inspection arrows of the lines through the marked node, N each line's
+    // steps from the target.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
     // The board for screen readers: the nodes (1..N, named by their letters)
@@ -146,9 +150,11 @@ private:
     void ShowSolved();
     // The keyboard's mark, picked letter and inspection arrows as they stand.
     void MoveKeyNode(int node);
+    // What is drawn over the board and never into it: the keyboard's rings
+    // and, when asked for, the lines' steps from the target.
     void ShowKeyMarks();
     void HideKeyMarks();
-    void ShowKeyOverlay();
+    void ShowOverlay();
     // Tells listeners what a drop changed.
     void AnnounceDrop(int from, int to);
 
