@@ -226,9 +226,11 @@ std::vector<AfxAccessiblePart> AfxTestReadAccessible(CView* view)
                          role == QAccessible::Canvas   ? "canvas"
                          : role == QAccessible::Button ? "button"
                          : role == QAccessible::StaticText ? "label"
-                                                           : "other",
+                         : role == QAccessible::AlertMessage ? "alert"
+                                                             : "other",
                          item->state().focused != 0, item->state().selected != 0,
-                         CRect(topLeft.x(), topLeft.y(), topLeft.x() + r.width(), topLeft.y() + r.height())});
+                         CRect(topLeft.x(), topLeft.y(), topLeft.x() + r.width(), topLeft.y() + r.height()),
+                         item->state().invisible != 0});
     };
     describe(window);
     for (int i = 0; i < window->childCount(); ++i)
@@ -319,8 +321,14 @@ std::vector<AfxMenuItemState> AfxTestDescribeMenu(CFrameWnd* frame)
         {
             widget->RefreshEnabled(menu);
             for (QAction* action : menu->actions())
-                items.push_back({CString(action->text().toStdString()), action->data().toUInt(), action->isEnabled(),
+            {
+                // As the menu shows it: the item's text, its key on the right.
+                QString text = action->text();
+                if (!action->shortcut().isEmpty())
+                    text += QLatin1Char('\t') + action->shortcut().toString();
+                items.push_back({CString(text.toStdString()), action->data().toUInt(), action->isEnabled(),
                                  action->isSeparator()});
+            }
         }
     }
     return items;

@@ -107,10 +107,11 @@ struct AfxAccessiblePart
 {
     CString name;
     CString description;
-    CString role;  // "canvas", "button", "label"
+    CString role;  // "canvas", "button", "label", "alert"
     bool focused;
     bool selected;
     CRect area;  // in the window's client pixels
+    bool invisible;
 };
 std::vector<AfxAccessiblePart> AfxTestReadAccessible(CView* view);
 

@@ -87,9 +87,19 @@ void FrameWidget::BuildMenu(unsigned menuId)
         case AfxMenuEntry::Item:
             if (current)
             {
-                // "\t" separates the item's text from its key, which Qt shows
-                // on the right; the key itself belongs to the accelerator table.
-                QAction* action = current->addAction(QString::fromLatin1(entry.text));
+                // "\t" separates the item's text from its key. The key goes
+                // to the action as its shortcut, which Qt shows on the right
+                // and screen readers read as the item's key, not its name;
+                // it works only in the open menu, for the key itself belongs
+                // to the accelerator table.
+                const QString text = QString::fromLatin1(entry.text);
+                const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+                QAction* action = current->addAction(text.left(tab));
+                if (tab >= 0)
+                {
+                    action->setShortcut(QKeySequence(text.mid(tab + 1)));
+                    action->setShortcutContext(Qt::WidgetShortcut);
+                }
                 action->setData(entry.command);
                 const UINT command = entry.command;
                 // Queued: the menu closes before the command opens a dialog or ends the program.

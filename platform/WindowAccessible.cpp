@@ -23,6 +23,7 @@ QAccessible::Role ToQt(AccRole role)
     {
     case AccRole::Client: return QAccessible::Canvas;
     case AccRole::Button: return QAccessible::Button;
+    case AccRole::Alert: return QAccessible::AlertMessage;
     default: return QAccessible::StaticText;
     }
 }
@@ -204,15 +205,18 @@ void CWnd::NotifyAccessible(AccEvent event, int part)
     {
     case AccEvent::NameChange: type = QAccessible::NameChanged; break;
     case AccEvent::DescriptionChange: type = QAccessible::DescriptionChanged; break;
-    case AccEvent::Alert: type = QAccessible::Alert; break;
+    // Qt's AT-SPI bridge passes its own "alert" event on to nobody; a part
+    // of the alert role that starts showing is what screen readers speak.
+    case AccEvent::Show: type = QAccessible::ObjectShow; break;
     case AccEvent::Focus:
         // Focus is news only for the window that has the keyboard, and is
-        // told of the part the keyboard works on.
+        // told of the part the keyboard works on, else of the window.
         if (!widget->hasFocus())
             return;
         type = QAccessible::Focus;
         if (part == 0)
-            target = window->focusChild();
+            if (QAccessibleInterface* focused = window->focusChild())
+                target = focused;
         break;
     }
     if (!target)

@@ -237,6 +237,13 @@ TEST_P(KeyPlay, AKeyDropSolvesAndLocksAsTheMouseDoes)
     EXPECT_EQ(view->State().m_bLocked, 1);
     EXPECT_EQ(view->Puzzle().m_bSolved, 1);
     EXPECT_EQ(sounds, 1);
+    // For screen readers: the notice of the solve shows, no node keeps the focus.
+    const auto parts = AfxTestReadAccessible(view);
+    EXPECT_EQ(parts.back().name.Str(), "Solved: every line on target");
+    EXPECT_FALSE(parts.back().invisible);
+    EXPECT_EQ(parts[0].description.Str(), "Solved: every line on target");
+    for (int k = 1; k <= v.nNodes; ++k)
+        EXPECT_FALSE(parts[static_cast<std::size_t>(k)].focused) << "node " << k;
     EXPECT_TRUE(view->Overlay().empty()) << "the mark goes when the board locks";
     EXPECT_FALSE(ArrowShown(v.nCentre)) << "and so do the inspection arrows";
     const CPoint top = RingTop(other);
@@ -371,13 +378,18 @@ TEST_P(KeyPlay, ScreenReadersReadTheNodesAndTheLines)
     const PravellProgram& program = *GetParam();
     const PuzzleVariant& v = program.puzzle;
     auto parts = AfxTestReadAccessible(view);
-    ASSERT_EQ(parts.size(), static_cast<std::size_t>(1 + v.nNodes + v.nLines));
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(1 + v.nNodes + v.nLines + 1));
     EXPECT_EQ(parts[0].role.Str(), "canvas");
     int onTarget = 0;
     for (int line = 1; line <= v.nLines; ++line)
         onTarget += view->Puzzle().LineSum(line) == v.nTarget;
-    EXPECT_EQ(parts[0].description.Str(),
-              std::to_string(onTarget) + " of " + std::to_string(v.nLines) + " lines on target");
+    // How far the board is, and which keys play, in one short sentence.
+    EXPECT_EQ(parts[0].description.Str(), std::to_string(onTarget) + " of " + std::to_string(v.nLines) +
+                                              " lines on target. Arrows or Tab move, Space picks up and drops, Escape "
+                                              "puts back, N writes each line's steps.");
+    // The notice of the solve waits unseen.
+    EXPECT_EQ(parts.back().role.Str(), "alert");
+    EXPECT_TRUE(parts.back().invisible);
     std::set<std::string> places;
     for (int k = 1; k <= v.nNodes; ++k)
     {

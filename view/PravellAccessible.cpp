@@ -7,6 +7,16 @@
 
 namespace {
 
+constexpr const char* kSolvedWords = "Solved: every line on target";
+// What a reader hears of the keys, with the board: one short sentence.
+constexpr const char* kKeyWords = "Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.";
+
+// The parts after the nodes and the lines: the notice of the solve.
+int SolvedNotice(const PuzzleVariant& v)
+{
+    return v.nNodes + v.nLines + 1;
+}
+
 bool OnLine(const PuzzleVariant& v, int line, int node)
 {
     for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
@@ -20,7 +30,7 @@ bool OnLine(const PuzzleVariant& v, int line, int node)
 int CPravellView::GetAccessibleChildCount() const
 {
     // Before the first paint there is no board to describe.
-    return m_state.m_bFirstPaintDone ? m_program.puzzle.nNodes + m_program.puzzle.nLines : 0;
+    return m_state.m_bFirstPaintDone ? SolvedNotice(m_program.puzzle) : 0;
 }
 
 CString CPravellView::GetAccessibleName(int part) const
@@ -30,6 +40,8 @@ CString CPravellView::GetAccessibleName(int part) const
         return CString(m_program.name) + " board";
     if (part <= v.nNodes)
         return m_text.m_strLetter[m_puzzle.m_nLetterAt[part]];
+    if (part == SolvedNotice(v))
+        return kSolvedWords;
     const int line = part - v.nNodes;
     CString name = CString("Line ") + std::to_string(line).c_str() + ":";
     for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
@@ -43,13 +55,15 @@ CString CPravellView::GetAccessibleDescription(int part) const
     if (part == 0)
     {
         if (m_state.m_bLocked == 1)
-            return "Solved: every line on target";
+            return kSolvedWords;
         int onTarget = 0;
         for (int line = 1; line <= v.nLines; ++line)
             onTarget += m_puzzle.LineSum(line) == v.nTarget;
         return CString(std::to_string(onTarget).c_str()) + " of " + std::to_string(v.nLines).c_str() +
-               " lines on target";
+               " lines on target. " + kKeyWords;
     }
+    if (part == SolvedNotice(v))
+        return {};
     if (part <= v.nNodes)
     {
         CString place = NodePlaceWords(m_program, m_layout, part).c_str();
@@ -62,6 +76,8 @@ AccRole CPravellView::GetAccessibleRole(int part) const
 {
     if (part == 0)
         return AccRole::Client;
+    if (part == SolvedNotice(m_program.puzzle))
+        return AccRole::Alert;
     return part <= m_program.puzzle.nNodes ? AccRole::Button : AccRole::Label;
 }
 
@@ -74,7 +90,7 @@ CRect CPravellView::GetAccessibleLocation(int part) const
         return CRect(m_layout.m_nNodeX[k] - r, m_layout.m_nNodeY[k] - r, m_layout.m_nNodeX[k] + r,
                      m_layout.m_nNodeY[k] + r);
     };
-    if (part == 0 || part > v.nNodes + v.nLines)
+    if (part == 0 || part >= SolvedNotice(v))
         return CView::GetAccessibleLocation(0);
     if (part <= v.nNodes)
         return disc(part);
@@ -92,10 +108,13 @@ CRect CPravellView::GetAccessibleLocation(int part) const
 
 UINT CPravellView::GetAccessibleState(int part) const
 {
+    if (part == SolvedNotice(m_program.puzzle))
+        return m_state.m_bLocked == 1 ? 0 : ACC_STATE_INVISIBLE;
     if (part < 1 || part > m_program.puzzle.nNodes)
         return 0;
     UINT state = ACC_STATE_FOCUSABLE;
-    if (part == m_state.m_nKeyNode)
+    // A locked board takes no keys: its mark is gone, and no node has them.
+    if (part == m_state.m_nKeyNode && m_state.m_bLocked != 1)
         state |= ACC_STATE_FOCUSED;
     if (part == m_state.m_nKeyPicked)
         state |= ACC_STATE_SELECTED;
@@ -118,5 +137,10 @@ void CPravellView::AnnounceDrop(int from, int to)
     }
     NotifyAccessible(AccEvent::DescriptionChange, 0);
     if (m_state.m_bLocked == 1)
-        NotifyAccessible(AccEvent::Alert, 0);
+    {
+        // The keyboard's node is gone with the mark: the board has the focus,
+        // and the notice of the solve appears for the reader to speak.
+        NotifyAccessible(AccEvent::Focus, 0);
+        NotifyAccessible(AccEvent::Show, SolvedNotice(v));
+    }
 }

@@ -102,8 +102,9 @@ public:
     // steps from the target.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
-    // The board for screen readers: the nodes (1..N, named by their letters)
-    // and the lines (N+1..N+L, with their place on the guide in words).
+    // The board for screen readers: the nodes (1..N, named by their letters),
+    // the lines (N+1..N+L, with their place on the guide in words) and the
+    // notice of the solve (N+L+1, shown once solved).
     int GetAccessibleChildCount() const override;
     CString GetAccessibleName(int part) const override;
     CString GetAccessibleDescription(int part) const override;

@@ -3,12 +3,16 @@
 
 Finds the program's board, reads every line's place on the guide in words,
 checks each against the colours on a screenshot (the line's colour is the
-colour of the guide bar its words name), swaps two letters with the keyboard
-(xdotool) and checks that the changes are announced and read anew.
+colour of the guide bar its words name), reads the menu's items (names
+without their keys), then plays with the keyboard (xdotool) while listening:
+after a pick-up, a put-back and a drop each node reads as the events last
+said it would; the swap is announced and read anew; then the plan's keys
+solve the star, and the solve comes as an alert that shows, the board taking
+the focus.
 
 Usage: read_board.py PROGRAM_NAME PLAN LEFT TOP
 PLAN is plan_game's output ("line L X Y", "bar J X Y" from the board's top
-left corner at (LEFT, TOP) on the screen).
+left corner at (LEFT, TOP) on the screen, and the "keys" that solve it).
 """
 import re
 import subprocess
@@ -63,15 +67,69 @@ def find_board(name):
 
 
 def read(board):
-    nodes, lines = [], []
+    """The nodes (buttons), the lines (labels) and the notice of the solve."""
+    nodes, lines, notice = [], [], None
     for child in board:
-        if child.name.startswith("Line "):
+        role = child.getRole()
+        if role == pyatspi.ROLE_LABEL:
             lines.append((child.name, child.description))
+        elif role == pyatspi.ROLE_ALERT:
+            notice = child
         else:
             states = child.getState()
             nodes.append((child.name, child.description, states.contains(pyatspi.STATE_FOCUSED),
                           child.getRoleName()))
-    return nodes, lines
+    return nodes, lines, notice
+
+
+def menu_items(board):
+    """The names of the frame's menu items, found from the board's application."""
+    app = board.getApplication()
+    items = pyatspi.findAllDescendants(app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_ITEM)
+    return [item.name for item in items]
+
+
+class Listener:
+    """What the program says while keys are typed: every event heard, and
+    each node's description as its last description event said it."""
+
+    KINDS = ["object:property-change:accessible-name", "object:property-change:accessible-description",
+             "object:state-changed:focused", "object:state-changed:showing", "focus:"]
+
+    def __init__(self, board, node_count):
+        self.board, self.node_count = board, node_count
+        self.heard, self.said = [], {}
+
+    def __call__(self, event):
+        source = event.source
+        role = source.getRole() if source else None
+        self.heard.append((event.type, source.name if source else "", role, event.detail1))
+        # A reader that works from change notices reads a node again when it
+        # hears of it, and keeps what it read until the next notice.
+        if event.type.startswith("object:property-change:accessible-description") and role == pyatspi.ROLE_PUSH_BUTTON:
+            self.said[source.getIndexInParent() + 1] = source.description
+
+    def type_keys(self, *keys, wait_ms=2500):
+        """Types the keys while listening, and keeps listening a while."""
+        for kind in self.KINDS:
+            pyatspi.Registry.registerEventListener(self, kind)
+
+        def press():
+            subprocess.run(["xdotool", "key", "--delay", "150"] + list(keys), check=True)
+            return False
+
+        GLib.timeout_add(200, press)
+        GLib.timeout_add(200 + 150 * len(keys) + wait_ms, lambda: pyatspi.Registry.stop() or False)
+        pyatspi.Registry.start()
+        for kind in self.KINDS:
+            pyatspi.Registry.deregisterEventListener(self, kind)
+
+    def check_said(self, nodes, when):
+        """Every node the events spoke of reads as they said."""
+        for index, description in self.said.items():
+            now = nodes[index - 1][1]
+            if description != now:
+                fail("%s: node %d reads %r, but the last event said %r" % (when, index, now, description))
 
 
 def check_against_screen(lines, plan, left, top, centre, when):
@@ -94,7 +152,7 @@ def check_against_screen(lines, plan, left, top, centre, when):
 
 def main():
     name, plan_file, left, top = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-    plan = {"line": [], "bar": {}}
+    plan = {"line": [], "bar": {}, "keys": []}
     with open(plan_file) as f:
         for row in f:
             words = row.split()
@@ -102,11 +160,13 @@ def main():
                 plan["line"].append((int(words[2]), int(words[3])))
             elif words and words[0] == "bar":
                 plan["bar"][int(words[1])] = (int(words[2]), int(words[3]))
+            elif words and words[0] == "keys":
+                plan["keys"].append(words[1:])
     centre = 9 if name == "Pravell4" else 19
 
     board = find_board(name)
     print("found %s (%s) with %d parts" % (board.name, board.getRoleName(), board.childCount))
-    nodes, lines = read(board)
+    nodes, lines, notice = read(board)
     expected_nodes = 8 if name == "Pravell4" else 12
     if len(nodes) != expected_nodes or len(lines) != expected_nodes // 2:
         fail("%d nodes and %d lines" % (len(nodes), len(lines)))
@@ -114,34 +174,34 @@ def main():
         fail("the nodes are not named by the letters A to %s: %s" % (chr(ord("A") + expected_nodes - 1), nodes))
     if len(set(n[1] for n in nodes)) != expected_nodes:
         fail("two nodes share a place: %s" % [n[1] for n in nodes])
+    if notice is None or notice.getState().contains(pyatspi.STATE_SHOWING):
+        fail("the notice of the solve should be there, not showing: %s" % notice)
+    if "Space picks up and drops" not in board.description:
+        fail("the board's description does not say which keys play: %r" % board.description)
     print("nodes: " + "; ".join("%s (%s)" % (n[0], n[1]) for n in nodes))
     check_against_screen(lines, plan, left, top, centre, "before the swap")
 
-    # Swap the letters of node 1 and the node two Tabs on round the star
-    # (clockwise from the top: node 3 of the four-line star, node 12 of the
-    # six-line one) with the keyboard, listening.
+    items = menu_items(board)
+    if "Print..." not in [item.replace("&", "") for item in items] or any("\t" in item for item in items):
+        fail("menu items should be named without their keys: %s" % items)
+    print("menu items: %s" % items)
+
+    # Pick up, put back, pick up again, move two on and drop: node 1 and
+    # the node two Tabs on round the star (clockwise from the top: node 3
+    # of the four-line star, node 12 of the six-line one) swap.
     other = 3 if name == "Pravell4" else 12
-    heard = []
-
-    def listen(event):
-        heard.append((event.type, event.source.name if event.source else ""))
-
-    kinds = ["object:property-change:accessible-name", "object:property-change:accessible-description",
-             "object:state-changed:focused", "focus:"]
-    for kind in kinds:
-        pyatspi.Registry.registerEventListener(listen, kind)
-
-    def press():
-        subprocess.run(["xdotool", "key", "--delay", "150", "Tab", "space", "Tab", "Tab", "Return"], check=True)
-        return False
-
-    GLib.timeout_add(300, press)
-    GLib.timeout_add(4000, lambda: pyatspi.Registry.stop() or False)
-    pyatspi.Registry.start()
-    for kind in kinds:
-        pyatspi.Registry.deregisterEventListener(listen, kind)
-
-    after_nodes, after_lines = read(board)
+    # One key at a time, each heard out before the next, as a reader hears
+    # them: what it reads at a notice is what it keeps.
+    listener = Listener(board, expected_nodes)
+    for key in ("Tab", "space"):
+        listener.type_keys(key, wait_ms=700)
+    listener.check_said(read(board)[0], "after a pick-up")
+    listener.type_keys("space", wait_ms=700)
+    listener.check_said(read(board)[0], "after putting it back")
+    for key in ("space", "Tab", "Tab", "Return"):
+        listener.type_keys(key, wait_ms=700)
+    after_nodes, after_lines, _ = read(board)
+    listener.check_said(after_nodes, "after a drop")
     if after_nodes[0][0] != nodes[other - 1][0] or after_nodes[other - 1][0] != nodes[0][0]:
         fail("the letters of nodes 1 and %d did not change places: %s -> %s"
              % (other, [n[0] for n in nodes], [n[0] for n in after_nodes]))
@@ -151,13 +211,30 @@ def main():
     changed = [a for a, b in zip(after_lines, lines) if a != b]
     if not changed:
         fail("no line reads differently after the swap")
-    names_heard = [who for kind, who in heard if "accessible-name" in kind]
+    names_heard = [who for kind, who, _, _ in listener.heard if "accessible-name" in kind]
     for line_name, _ in changed:
         if line_name not in names_heard:
-            fail("no announcement of %r; heard %s" % (line_name, heard))
-    print("after the swap (%d events heard):" % len(heard))
+            fail("no announcement of %r; heard %s" % (line_name, listener.heard))
+    print("after the swap (%d events heard, every node read as last said):" % len(listener.heard))
     check_against_screen(after_lines, plan, left, top, centre, "after the swap")
-    print("PASS: the board read, matched with the screen, swapped by keyboard and read again")
+
+    # Back as dealt, the mark on node 1: then the plan's keys solve it.
+    listener.type_keys("space", "shift+Tab", "shift+Tab", "Return")
+    if [n[0] for n in read(board)[0]] != [n[0] for n in nodes]:
+        fail("the letters are not back as dealt")
+    listener.heard = []
+    for keys in plan["keys"][1:]:  # the first only shows the mark, which is up
+        listener.type_keys(*keys, wait_ms=600)
+    shown = [who for kind, who, role, on in listener.heard
+             if kind.startswith("object:state-changed:showing") and role == pyatspi.ROLE_ALERT and on]
+    if not shown:
+        fail("the solve came as no alert; heard %s" % listener.heard[-10:])
+    focus = [who for kind, who, role, on in listener.heard
+             if kind.startswith("object:state-changed:focused") and role == pyatspi.ROLE_CANVAS and on]
+    if not focus:
+        fail("the board did not take the focus at the solve; heard %s" % listener.heard[-10:])
+    print("the solve heard as an alert: %r, the board focused" % shown[0])
+    print("PASS: the board read, matched with the screen, played by keyboard, read again and solved")
 
 
 main()
