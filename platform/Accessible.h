@@ -11,7 +11,7 @@ enum class AccRole
     Client,   // the window's drawing area
     Button,   // a part that can be picked and acted on
     Label,    // a part that only tells something
-    Alert,    // news the reader speaks as it appears (shown with AccEvent::Show)
+    Notice,   // news a reader speaks as it appears (shown with AccEvent::Show)
 };
 
 // State flags of a part.
@@ -27,5 +27,5 @@ enum class AccEvent
     DescriptionChange,
     Focus,  // the keyboard moved to the part; for the window, to the window
             // itself when none of its parts has the keyboard
-    Show,   // the part appeared: an Alert part is spoken then
+    Show,   // the part appeared: a Notice part is spoken then
 };

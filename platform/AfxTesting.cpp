@@ -226,7 +226,7 @@ std::vector<AfxAccessiblePart> AfxTestReadAccessible(CView* view)
                          role == QAccessible::Canvas   ? "canvas"
                          : role == QAccessible::Button ? "button"
                          : role == QAccessible::StaticText ? "label"
-                         : role == QAccessible::AlertMessage ? "alert"
+                         : role == QAccessible::Notification ? "notice"
                                                              : "other",
                          item->state().focused != 0, item->state().selected != 0,
                          CRect(topLeft.x(), topLeft.y(), topLeft.x() + r.width(), topLeft.y() + r.height()),

@@ -107,7 +107,7 @@ struct AfxAccessiblePart
 {
     CString name;
     CString description;
-    CString role;  // "canvas", "button", "label", "alert"
+    CString role;  // "canvas", "button", "label", "notice"
     bool focused;
     bool selected;
     CRect area;  // in the window's client pixels

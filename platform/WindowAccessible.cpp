@@ -23,7 +23,8 @@ QAccessible::Role ToQt(AccRole role)
     {
     case AccRole::Client: return QAccessible::Canvas;
     case AccRole::Button: return QAccessible::Button;
-    case AccRole::Alert: return QAccessible::AlertMessage;
+    // A notification: what screen readers (Orca) speak as it starts showing.
+    case AccRole::Notice: return QAccessible::Notification;
     default: return QAccessible::StaticText;
     }
 }
@@ -205,8 +206,9 @@ void CWnd::NotifyAccessible(AccEvent event, int part)
     {
     case AccEvent::NameChange: type = QAccessible::NameChanged; break;
     case AccEvent::DescriptionChange: type = QAccessible::DescriptionChanged; break;
-    // Qt's AT-SPI bridge passes its own "alert" event on to nobody; a part
-    // of the alert role that starts showing is what screen readers speak.
+    // Qt's AT-SPI bridge passes its own "alert" event on to nobody, and its
+    // name and description changes carry the object, not the new text (Orca
+    // fails on them); a notification that starts showing is spoken.
     case AccEvent::Show: type = QAccessible::ObjectShow; break;
     case AccEvent::Focus:
         // Focus is news only for the window that has the keyboard, and is

@@ -24,8 +24,9 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev lintian man-db
   # the manual pages are written in POD
   perl
-  # the accessibility end-to-end test: the AT-SPI registry, a session bus and a client
-  at-spi2-core dbus python3-pyatspi
+  # the accessibility end-to-end tests: the AT-SPI registry, a session bus, a
+  # client, and a real screen reader
+  at-spi2-core dbus python3-pyatspi orca
 )
 
 missing=()

@@ -237,7 +237,7 @@ TEST_P(KeyPlay, AKeyDropSolvesAndLocksAsTheMouseDoes)
     EXPECT_EQ(view->State().m_bLocked, 1);
     EXPECT_EQ(view->Puzzle().m_bSolved, 1);
     EXPECT_EQ(sounds, 1);
-    // For screen readers: the notice of the solve shows, no node keeps the focus.
+    // For screen readers: the news is the solve, no node keeps the focus.
     const auto parts = AfxTestReadAccessible(view);
     EXPECT_EQ(parts.back().name.Str(), "Solved: every line on target");
     EXPECT_FALSE(parts.back().invisible);
@@ -387,8 +387,8 @@ TEST_P(KeyPlay, ScreenReadersReadTheNodesAndTheLines)
     EXPECT_EQ(parts[0].description.Str(), std::to_string(onTarget) + " of " + std::to_string(v.nLines) +
                                               " lines on target. Arrows or Tab move, Space picks up and drops, Escape "
                                               "puts back, N writes each line's steps.");
-    // The notice of the solve waits unseen.
-    EXPECT_EQ(parts.back().role.Str(), "alert");
+    // The news of a drop: none yet.
+    EXPECT_EQ(parts.back().role.Str(), "notice");
     EXPECT_TRUE(parts.back().invisible);
     std::set<std::string> places;
     for (int k = 1; k <= v.nNodes; ++k)
@@ -416,6 +416,20 @@ TEST_P(KeyPlay, ScreenReadersReadTheNodesAndTheLines)
     const int other = After(2);
     EXPECT_EQ(parts[1].name.Str(), std::string(1, static_cast<char>('A' + other - 1)));
     EXPECT_EQ(parts[static_cast<std::size_t>(other)].name.Str(), "A");
+    // The news a reader speaks: the letters and where each moved line stands.
+    std::string news = std::string("A and ") + static_cast<char>('A' + other - 1) + " swapped";
+    const char* joint = "; ";
+    for (int line = 1; line <= v.nLines; ++line)
+    {
+        bool through1 = false, throughOther = false;
+        for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
+            through1 |= v.Node(line, position) == 1, throughOther |= v.Node(line, position) == other;
+        if (through1 != throughOther)
+            news += joint + std::string("line ") + std::to_string(line) + " " +
+                    GuidePlaceWords(view->Puzzle().LineSum(line) - v.nTarget), joint = ", ";
+    }
+    EXPECT_EQ(parts.back().name.Str(), news);
+    EXPECT_FALSE(parts.back().invisible);
     EXPECT_FALSE(parts[1].selected);
     for (int line = 1; line <= v.nLines; ++line)
     {

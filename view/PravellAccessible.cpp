@@ -11,8 +11,9 @@ constexpr const char* kSolvedWords = "Solved: every line on target";
 // What a reader hears of the keys, with the board: one short sentence.
 constexpr const char* kKeyWords = "Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.";
 
-// The parts after the nodes and the lines: the notice of the solve.
-int SolvedNotice(const PuzzleVariant& v)
+// The part after the nodes and the lines: the news of the last drop, which a
+// reader speaks as it shows.
+int NewsPart(const PuzzleVariant& v)
 {
     return v.nNodes + v.nLines + 1;
 }
@@ -30,7 +31,7 @@ bool OnLine(const PuzzleVariant& v, int line, int node)
 int CPravellView::GetAccessibleChildCount() const
 {
     // Before the first paint there is no board to describe.
-    return m_state.m_bFirstPaintDone ? SolvedNotice(m_program.puzzle) : 0;
+    return m_state.m_bFirstPaintDone ? NewsPart(m_program.puzzle) : 0;
 }
 
 CString CPravellView::GetAccessibleName(int part) const
@@ -40,8 +41,8 @@ CString CPravellView::GetAccessibleName(int part) const
         return CString(m_program.name) + " board";
     if (part <= v.nNodes)
         return m_text.m_strLetter[m_puzzle.m_nLetterAt[part]];
-    if (part == SolvedNotice(v))
-        return kSolvedWords;
+    if (part == NewsPart(v))
+        return m_text.m_strNews;
     const int line = part - v.nNodes;
     CString name = CString("Line ") + std::to_string(line).c_str() + ":";
     for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
@@ -62,7 +63,7 @@ CString CPravellView::GetAccessibleDescription(int part) const
         return CString(std::to_string(onTarget).c_str()) + " of " + std::to_string(v.nLines).c_str() +
                " lines on target. " + kKeyWords;
     }
-    if (part == SolvedNotice(v))
+    if (part == NewsPart(v))
         return {};
     if (part <= v.nNodes)
     {
@@ -76,8 +77,8 @@ AccRole CPravellView::GetAccessibleRole(int part) const
 {
     if (part == 0)
         return AccRole::Client;
-    if (part == SolvedNotice(m_program.puzzle))
-        return AccRole::Alert;
+    if (part == NewsPart(m_program.puzzle))
+        return AccRole::Notice;
     return part <= m_program.puzzle.nNodes ? AccRole::Button : AccRole::Label;
 }
 
@@ -90,7 +91,7 @@ CRect CPravellView::GetAccessibleLocation(int part) const
         return CRect(m_layout.m_nNodeX[k] - r, m_layout.m_nNodeY[k] - r, m_layout.m_nNodeX[k] + r,
                      m_layout.m_nNodeY[k] + r);
     };
-    if (part == 0 || part >= SolvedNotice(v))
+    if (part == 0 || part >= NewsPart(v))
         return CView::GetAccessibleLocation(0);
     if (part <= v.nNodes)
         return disc(part);
@@ -108,8 +109,8 @@ CRect CPravellView::GetAccessibleLocation(int part) const
 
 UINT CPravellView::GetAccessibleState(int part) const
 {
-    if (part == SolvedNotice(m_program.puzzle))
-        return m_state.m_bLocked == 1 ? 0 : ACC_STATE_INVISIBLE;
+    if (part == NewsPart(m_program.puzzle))
+        return m_text.m_strNews.IsEmpty() ? ACC_STATE_INVISIBLE : 0;
     if (part < 1 || part > m_program.puzzle.nNodes)
         return 0;
     UINT state = ACC_STATE_FOCUSABLE;
@@ -123,24 +124,39 @@ UINT CPravellView::GetAccessibleState(int part) const
 
 void CPravellView::AnnounceDrop(int from, int to)
 {
-    if (!AccessibilityActive())
-        return;
+    // The notices cost nothing while no reader listens; the news is kept
+    // for one that asks later.
     const PuzzleVariant& v = m_program.puzzle;
     NotifyAccessible(AccEvent::NameChange, from);
     NotifyAccessible(AccEvent::NameChange, to);
+    // The news a reader speaks: the letters that moved and where each line
+    // that moved stands now ("A and C swapped; line 1 two steps below").
+    CString news = m_text.m_strLetter[m_puzzle.m_nLetterAt[to]] + " and " +
+                   m_text.m_strLetter[m_puzzle.m_nLetterAt[from]] + " swapped";
+    const char* joint = "; ";
     for (int line = 1; line <= v.nLines; ++line)
     {
         if (!OnLine(v, line, from) && !OnLine(v, line, to))
             continue;
         NotifyAccessible(AccEvent::NameChange, v.nNodes + line);
         NotifyAccessible(AccEvent::DescriptionChange, v.nNodes + line);
+        // A line through both keeps its sum.
+        if (OnLine(v, line, from) && OnLine(v, line, to))
+            continue;
+        news += CString(joint) + "line " + std::to_string(line).c_str() + " " +
+                GuidePlaceWords(m_puzzle.LineSum(line) - v.nTarget).c_str();
+        joint = ", ";
     }
     NotifyAccessible(AccEvent::DescriptionChange, 0);
     if (m_state.m_bLocked == 1)
     {
         // The keyboard's node is gone with the mark: the board has the focus,
-        // and the notice of the solve appears for the reader to speak.
+        // and the news is the solve.
+        news = kSolvedWords;
         NotifyAccessible(AccEvent::Focus, 0);
-        NotifyAccessible(AccEvent::Show, SolvedNotice(v));
     }
+    m_text.m_strNews = news;
+    // Its new text first: readers keep the names they have read.
+    NotifyAccessible(AccEvent::NameChange, NewsPart(v));
+    NotifyAccessible(AccEvent::Show, NewsPart(v));
 }

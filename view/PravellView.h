@@ -49,6 +49,7 @@ struct ViewTexts
     CString m_strCaption;
     CString m_strFirstPaintTime;
     CString m_strLetter[17];
+    CString m_strNews;  // for screen readers: what the last drop did
 };
 
 // The print job's memory: the page count the dialog offers, and whether the
@@ -104,7 +105,8 @@ public:
 
     // The board for screen readers: the nodes (1..N, named by their letters),
     // the lines (N+1..N+L, with their place on the guide in words) and the
-    // notice of the solve (N+L+1, shown once solved).
+    // news of the last drop (N+L+1: the letters swapped and where the lines
+    // moved to, or the solve), shown after each drop.
     int GetAccessibleChildCount() const override;
     CString GetAccessibleName(int part) const override;
     CString GetAccessibleDescription(int part) const override;

@@ -6,9 +6,9 @@ checks each against the colours on a screenshot (the line's colour is the
 colour of the guide bar its words name), reads the menu's items (names
 without their keys), then plays with the keyboard (xdotool) while listening:
 after a pick-up, a put-back and a drop each node reads as the events last
-said it would; the swap is announced and read anew; then the plan's keys
-solve the star, and the solve comes as an alert that shows, the board taking
-the focus.
+said it would; the swap is announced and read anew, and its news shows as a
+notification; then the plan's keys solve the star, and the solve comes as a
+notification that shows, the board taking the focus.
 
 Usage: read_board.py PROGRAM_NAME PLAN LEFT TOP
 PLAN is plan_game's output ("line L X Y", "bar J X Y" from the board's top
@@ -67,13 +67,13 @@ def find_board(name):
 
 
 def read(board):
-    """The nodes (buttons), the lines (labels) and the notice of the solve."""
+    """The nodes (buttons), the lines (labels) and the news of the last drop."""
     nodes, lines, notice = [], [], None
     for child in board:
         role = child.getRole()
         if role == pyatspi.ROLE_LABEL:
             lines.append((child.name, child.description))
-        elif role == pyatspi.ROLE_ALERT:
+        elif role == pyatspi.ROLE_NOTIFICATION:
             notice = child
         else:
             states = child.getState()
@@ -175,7 +175,7 @@ def main():
     if len(set(n[1] for n in nodes)) != expected_nodes:
         fail("two nodes share a place: %s" % [n[1] for n in nodes])
     if notice is None or notice.getState().contains(pyatspi.STATE_SHOWING):
-        fail("the notice of the solve should be there, not showing: %s" % notice)
+        fail("the news of a drop should be there, not showing before any: %s" % notice)
     if "Space picks up and drops" not in board.description:
         fail("the board's description does not say which keys play: %r" % board.description)
     print("nodes: " + "; ".join("%s (%s)" % (n[0], n[1]) for n in nodes))
@@ -215,7 +215,11 @@ def main():
     for line_name, _ in changed:
         if line_name not in names_heard:
             fail("no announcement of %r; heard %s" % (line_name, listener.heard))
-    print("after the swap (%d events heard, every node read as last said):" % len(listener.heard))
+    news = [who for kind, who, role, on in listener.heard
+            if kind.startswith("object:state-changed:showing") and role == pyatspi.ROLE_NOTIFICATION and on]
+    if not news or " swapped" not in news[-1]:
+        fail("the drop showed no news; heard %s" % listener.heard[-10:])
+    print("after the swap (%d events heard, every node read as last said), the news: %r" % (len(listener.heard), news[-1]))
     check_against_screen(after_lines, plan, left, top, centre, "after the swap")
 
     # Back as dealt, the mark on node 1: then the plan's keys solve it.
@@ -226,14 +230,14 @@ def main():
     for keys in plan["keys"][1:]:  # the first only shows the mark, which is up
         listener.type_keys(*keys, wait_ms=600)
     shown = [who for kind, who, role, on in listener.heard
-             if kind.startswith("object:state-changed:showing") and role == pyatspi.ROLE_ALERT and on]
-    if not shown:
-        fail("the solve came as no alert; heard %s" % listener.heard[-10:])
+             if kind.startswith("object:state-changed:showing") and role == pyatspi.ROLE_NOTIFICATION and on]
+    if not shown or shown[-1] != "Solved: every line on target":
+        fail("the solve came as no notification; heard %s" % listener.heard[-10:])
     focus = [who for kind, who, role, on in listener.heard
              if kind.startswith("object:state-changed:focused") and role == pyatspi.ROLE_CANVAS and on]
     if not focus:
         fail("the board did not take the focus at the solve; heard %s" % listener.heard[-10:])
-    print("the solve heard as an alert: %r, the board focused" % shown[0])
+    print("the solve heard as a notification: %r, the board focused" % shown[-1])
     print("PASS: the board read, matched with the screen, played by keyboard, read again and solved")
 
 
