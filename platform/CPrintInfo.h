@@ -39,6 +39,9 @@ public:
     int m_nDeviceDpi = 600;       // the printer's dots per inch
     // The printable area of the page in device units; left and top are 0.
     CRect m_rectDraw;
+    // The whole sheet in the same units (its left and top 0 or less): the
+    // preview shows the sheet, with the printable area where it lies on it.
+    CRect m_rectPaper;
 };
 
 // Whether the last print command put its page on the printer.

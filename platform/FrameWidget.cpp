@@ -46,9 +46,10 @@ FrameWidget::FrameWidget(CFrameWnd* frame)
     }
     setWindowFlags(flags);
 
-    // Whenever a box or dialog of ours closes, the keyboard comes back to the
-    // frame: without a window manager it would otherwise go to the root
-    // window, and Alt+F would do nothing until the user clicked.
+    // Whenever a box or dialog closes, the keyboard comes back to the frame
+    // (or the dialog still open under it): without a window manager it would
+    // otherwise go to the root window, and Alt+F would do nothing until the
+    // user clicked.
     qApp->installEventFilter(this);
     KeepWithinScreens(this);
 }
@@ -60,9 +61,13 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
         auto* widget = static_cast<QWidget*>(watched);
         const Qt::WindowType type = widget->windowType();
         if (widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip)
+            // To the dialog it belonged to, when one is still up (the print
+            // dialog's Properties): that dialog waits for the keyboard.
             QTimer::singleShot(0, this, [this] {
-                if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
-                    ActivateFrame(this);
+                if (QApplication::activePopupWidget())
+                    return;
+                QWidget* modal = QApplication::activeModalWidget();
+                ActivateFrame(modal ? modal : this);
             });
     }
     return QMainWindow::eventFilter(watched, event);

@@ -119,9 +119,12 @@ void PreviewWindow::UpdateButtons()
 
 void PreviewWindow::Render()
 {
-    const CRect& page = m_pInfo->m_rectDraw;
-    if (page.Width() <= 0 || page.Height() <= 0)
+    const CRect& area = m_pInfo->m_rectDraw;
+    if (area.Width() <= 0 || area.Height() <= 0)
         return;
+    // The whole sheet, the printable area on it where the printer puts it.
+    m_sheet = m_pInfo->m_rectPaper.Width() > 0 ? m_pInfo->m_rectPaper : area;
+    const CRect& page = m_sheet;
     // Fit the pages shown side by side into the window, then zoom.
     const QSize room = m_scroll->viewport()->size() - QSize(24, 24);
     const double fitWidth = static_cast<double>(std::max(room.width(), 100)) / (page.Width() * m_pages + (m_pages - 1) * page.Width() / 20.0);
@@ -130,7 +133,7 @@ void PreviewWindow::Render()
 
     // The view draws the page in the printer's own units, recorded as the
     // printer gets it; the preview plays the same recording at its scale.
-    CPageDC dc(page.Width(), page.Height(), m_pInfo->m_nDeviceDpi);
+    CPageDC dc(area.Width(), area.Height(), m_pInfo->m_nDeviceDpi);
     m_pView->OnBeginPrinting(&dc, m_pInfo);
     m_pView->OnPrint(&dc, m_pInfo);
     m_pView->OnEndPrinting(&dc, m_pInfo);
@@ -142,7 +145,16 @@ void PreviewWindow::Render()
         // Aliased, as the game draws everywhere: only the page's own colours.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.scale(m_scale, m_scale);
+        painter.translate(-page.left, -page.top);
         dc.Recording().Play(painter, Ink::AsIs(m_scale));
+        if (!(page == area))
+        {
+            // Where the printer can print, on a sheet that it cannot fill.
+            painter.resetTransform();
+            painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
+            painter.drawRect(QRectF(-page.left * m_scale, -page.top * m_scale, area.Width() * m_scale - 1,
+                                    area.Height() * m_scale - 1));
+        }
     }
 
     const int gap = m_page.width() / 20;
@@ -159,7 +171,7 @@ void PreviewWindow::Render()
 
 unsigned PreviewWindow::PagePixel(int x, int y) const
 {
-    const QPoint p(static_cast<int>(x * m_scale), static_cast<int>(y * m_scale));
+    const QPoint p(static_cast<int>((x - m_sheet.left) * m_scale), static_cast<int>((y - m_sheet.top) * m_scale));
     if (!m_page.valid(p))
         return 0xFFFFFFFF;
     const QRgb c = m_page.pixel(p);

@@ -44,6 +44,7 @@ private:
     int m_zoom = 0;  // 0 fits the page to the window; each level doubles
     bool m_print = false;
     double m_scale = 1.0;
+    CRect m_sheet;  // the sheet, in the page's device units
     QImage m_page;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_canvas = nullptr;

@@ -266,6 +266,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     {
         PRINTDLG& pd = pInfo->m_pPD->m_pd;
         bool accepted = false;
+        const QPageLayout before = printer.pageLayout();
         if (g_printDialogHook)
             accepted = g_printDialogHook();
         else
@@ -278,10 +279,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         }
         if (!accepted)
             return FALSE;
-        // The dialog gives the printer the paper its driver prefers; the
-        // paper and orientation chosen in Print Setup stay what prints.
-        if (printer.outputFormat() == QPrinter::NativeFormat)
-            PrinterSettings::UsePrinter(printer.printerName());
+        PrinterSettings::TakeDialogChoices(before);
         pd.nFromPage = pd.nMinPage;
         pd.nToPage = pd.nMaxPage;
     }
@@ -294,7 +292,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
                                   ? CString(printer.outputFileName().toLocal8Bit().toStdString())
                                   : CString(printer.printerName().toLocal8Bit().toStdString());
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
     pInfo->m_rectDraw = CRect(0, 0, page.width(), page.height());
+    pInfo->m_rectPaper = CRect(paper.left() - page.left(), paper.top() - page.top(), paper.right() + 1 - page.left(),
+                               paper.bottom() + 1 - page.top());
     pInfo->m_nDeviceDpi = printer.resolution();
     return TRUE;
 }
@@ -303,6 +304,7 @@ BOOL CView::UseStandInPage(CPrintInfo* pInfo)
 {
     const QRect page = PrinterSettings::StandInPage().paintRectPixels(PrinterSettings::kStandInDpi);
     pInfo->m_rectDraw = CRect(0, 0, page.width(), page.height());
+    pInfo->m_rectPaper = pInfo->m_rectDraw;
     pInfo->m_nDeviceDpi = PrinterSettings::kStandInDpi;
     return TRUE;
 }

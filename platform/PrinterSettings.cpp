@@ -1,6 +1,7 @@
 #include "PrinterSettings.h"
 
 #include <QLocale>
+#include <QPrinterInfo>
 
 #include <atomic>
 #include <memory>
@@ -66,6 +67,20 @@ bool PrinterSettings::UseDefaultPrinter(const CupsPrinters& cups)
     return printer.isValid();
 }
 
+namespace {
+
+// The page is drawn on the printable area the printer reports (its PPD's
+// imageable area), not inside Qt's default margins of 10 points: the whole
+// sheet on a PDF queue.
+void UsePrintableArea(QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    printer.setFullPage(false);
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+}  // namespace
+
 void PrinterSettings::UsePrinter(const QString& name)
 {
     QPrinter& printer = Printer();
@@ -82,6 +97,18 @@ void PrinterSettings::UsePrinter(const QString& name)
         printer.setPageOrientation(page->orientation());
     }
     printer.setOutputFileName(QString());
+    UsePrintableArea(printer);
+}
+
+void PrinterSettings::TakeDialogChoices(const QPageLayout& before)
+{
+    QPrinter& printer = Printer();
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return;  // "Print to File": the dialog's page as it stands
+    const QPageSize driverDefault = QPrinterInfo(printer).defaultPageSize();
+    if (printer.pageLayout().pageSize().isEquivalentTo(driverDefault) && !before.pageSize().isEquivalentTo(driverDefault))
+        printer.setPageSize(before.pageSize());
+    UsePrintableArea(printer);
 }
 
 namespace {

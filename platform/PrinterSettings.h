@@ -25,8 +25,15 @@ bool Stuck();
 // still has it, or else at CUPS's default queue; paper and orientation stay
 // as chosen. False when there is neither.
 bool UseDefaultPrinter(const CupsPrinters& cups);
-// Points the printer at this queue (one CUPS has).
+// Points the printer at this queue (one CUPS has), with Print Setup's paper
+// and orientation, and its page's printable area as the printer reports it.
 void UsePrinter(const QString& name);
+// After the print dialog: its printer, orientation and paper are this job's.
+// Only where the dialog put back the printer's own default paper, as Qt's
+// dialog does whatever the printer had, does Print Setup's paper stay. The
+// printable area is the printer's again (the dialog sets Qt's 10 points).
+// Print Setup's choices remain the default for the next job.
+void TakeDialogChoices(const QPageLayout& before);
 // Print Setup's choices of printer and of paper and orientation, for the
 // jobs that follow.
 void SetChosenPrinter(const QString& name);

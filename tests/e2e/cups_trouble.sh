@@ -179,5 +179,53 @@ case "$case_name" in
     [[ "$size" == 792x1224 || "$size" == 1224x792 ]] || fail "the page is $size pt, not Ledger (792 x 1224)"
     rm -f "$pdf"
     ;;
+  orientation)
+    # Print Setup says portrait; the print dialog's Properties say landscape
+    # for one job: that job is landscape, the next (the dialog left alone)
+    # portrait again.
+    launch "$program" "$title"
+    choose_from_menu 20 r
+    setup=$(wait_window "^Print Setup\$" 20) || fail "no Print Setup dialog"
+    await_focus "$setup" || fail "Print Setup never got the keyboard"
+    xdotool key alt+o Return
+    await_no_window "^Print Setup\$" 5 || fail "Print Setup stayed open"
+    # The queue prints on upright A4 and turns a landscape page onto it, so
+    # the page's way round shows in its lines of text: across the sheet for
+    # portrait, along it for landscape.
+    printed_page() {
+      local across along
+      pdf=$(wait_new_pdf "$E2E_TMP/marker") || fail "no PDF came out of the queue"
+      pdftoppm -r 50 -png -singlefile "$pdf" "$E2E_TMP/page" 2>/dev/null
+      convert "$E2E_TMP/page.png" -rotate 90 "$E2E_TMP/page-turned.png"
+      across=$(text_bands "$E2E_TMP/page.png") along=$(text_bands "$E2E_TMP/page-turned.png")
+      ((across > along)) && echo "portrait $across lines across" || echo "landscape $along lines along"
+      rm -f "$pdf"
+    }
+    touch "$E2E_TMP/marker"
+    xdotool key ctrl+p
+    dialog=$(wait_window "^Print\$" 20) || fail "Ctrl+P brought no print dialog"
+    await_focus "$dialog" || fail "the print dialog never got the keyboard"
+    xdotool key alt+r
+    properties=$(wait_window "^Printer Properties\$" 20) || fail "no printer properties"
+    await_focus "$properties" || fail "the printer properties never got the keyboard"
+    # The Page tab: the units, the page size, then the orientation; Down
+    # turns Portrait to Landscape; Return is OK, and Print.
+    xdotool key --delay 100 Tab Tab Tab Down Return
+    await_no_window "^Printer Properties\$" 5 || fail "the printer properties stayed open"
+    await_focus "$dialog" || fail "the print dialog did not get the keyboard back"
+    xdotool key Return
+    read -r first first_lines < <(printed_page)
+    echo "with landscape in the print dialog: $first ($first_lines)"
+    [[ "$first" == landscape ]] || fail "the print dialog's landscape gave a $first page"
+    sleep 1
+    touch "$E2E_TMP/marker"
+    xdotool key ctrl+p
+    dialog=$(wait_window "^Print\$" 20) || fail "Ctrl+P brought no print dialog"
+    await_focus "$dialog" || fail "the print dialog never got the keyboard"
+    xdotool key Return
+    read -r second second_lines < <(printed_page)
+    echo "the next job, the dialog left alone: $second ($second_lines)"
+    [[ "$second" == portrait ]] || fail "the next job was $second, not Print Setup's portrait"
+    ;;
 esac
 echo "PASS: $name, printing case $case_name"

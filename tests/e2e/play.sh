@@ -51,6 +51,18 @@ if [[ "$print" == print ]]; then
   colours=$(pdf_row_colours "$pdf")
   echo "colours on the page at 600 dpi: $colours"
   ((colours <= 42)) || fail "$colours colours at 600 dpi: a photograph, not vectors"
+  # The board is 79 page units wide, the unit taken from the printable area
+  # the printer reports: the whole sheet on the PDF queue. On A4 upright at
+  # the queue's 1200 dpi that is unit 125 (Qt's default margins of 10 points
+  # would make it 121): a frame 79 x 125 / 1200 inches wide, 592.5 points.
+  read -r paper_w paper_h < <(pdfinfo "$pdf" | awk '/^Page size:/ {printf "%d %d\n", $3 + 0.5, $5 + 0.5}')
+  if [[ "$paper_w" == 595 && "$paper_h" == 842 ]]; then
+    pdftoppm -r 72 -png -singlefile "$pdf" "$E2E_TMP/printed72" 2>/dev/null
+    frame=$(convert "$E2E_TMP/printed72.png" -fill black -fx "(r > 0.8 && g < 0.3 && b < 0.3) ? 1 : 0" -format '%@' info:)
+    echo "A4 upright: the board's frame at 72 dpi is $frame"
+    frame_w=${frame%%x*}
+    ((frame_w >= 591 && frame_w <= 594)) || fail "the board is ${frame_w} points wide, not 592.5 (unit 125)"
+  fi
 
   # The preview at its opening zoom shows what was printed: the board inside
   # its frame, compared cell by cell with the printed page.
