@@ -59,7 +59,10 @@ void AfxSetPrintDialogHook(std::function<bool()> hook);
 // Sends every print job to a PDF file instead of a printer: paper by name
 // ("Letter", "A4", "A0"), landscape or not, at the given resolution. An empty
 // path goes back to real printers.
-void AfxTestPrintToPdf(const char* path, const char* paper = "Letter", bool landscape = true, int dpi = 600);
+// With margins (points), the printer prints only inside them, as a printer
+// whose driver reports a smaller printable area.
+void AfxTestPrintToPdf(const char* path, const char* paper = "Letter", bool landscape = true, int dpi = 600,
+                       double marginPoints = 0);
 
 // Watches the "Printing" box: called each time the job gives the user a
 // chance to press its Cancel button.
@@ -80,7 +83,9 @@ struct AfxPreviewControl
     virtual void Command(const char* name) = 0;
     virtual int PagesShown() const = 0;
     virtual int ZoomLevel() const = 0;
-    // The colour of the shown first page at a point given in page units.
+    // The colour of the shown first sheet at a point given in page units
+    // from the printable area's corner (negative on the sheet's margins);
+    // 0xFFFFFFFF off the sheet.
     virtual unsigned PagePixel(int x, int y) const = 0;
 };
 void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook);

@@ -184,10 +184,10 @@ void AfxSetPrintDialogHook(std::function<bool()> hook)
     g_printDialogHook = std::move(hook);
 }
 
-void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int dpi)
+void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int dpi, double marginPoints)
 {
     PrinterSettings::SetTestOutput(QString::fromLocal8Bit(path ? path : ""), PaperByName(paper),
-                                   landscape ? QPageLayout::Landscape : QPageLayout::Portrait, dpi);
+                                   landscape ? QPageLayout::Landscape : QPageLayout::Portrait, dpi, marginPoints);
 }
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)

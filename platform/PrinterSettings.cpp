@@ -15,6 +15,7 @@ struct TestOutput
     QPageSize::PageSizeId size = QPageSize::Letter;
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
     int dpi = 600;
+    double marginPoints = 0;
 };
 
 std::unique_ptr<TestOutput>& Test()
@@ -54,8 +55,9 @@ bool PrinterSettings::UseDefaultPrinter(const CupsPrinters& cups)
         printer.setResolution(test->dpi);
         printer.setPageSize(QPageSize(test->size));
         printer.setPageOrientation(test->orientation);
-        printer.setFullPage(true);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const double m = test->marginPoints;
+        printer.setFullPage(m <= 0);
+        printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Point);
         return true;
     }
     std::string name = ChosenPrinter().toStdString();
@@ -143,14 +145,14 @@ QPageLayout PrinterSettings::StandInPage()
 }
 
 void PrinterSettings::SetTestOutput(const QString& pdfPath, QPageSize::PageSizeId size,
-                                    QPageLayout::Orientation orientation, int dpi)
+                                    QPageLayout::Orientation orientation, int dpi, double marginPoints)
 {
     if (pdfPath.isEmpty())
     {
         Test().reset();
         return;
     }
-    Test() = std::make_unique<TestOutput>(TestOutput{pdfPath, size, orientation, dpi});
+    Test() = std::make_unique<TestOutput>(TestOutput{pdfPath, size, orientation, dpi, marginPoints});
 }
 
 bool PrinterSettings::HasTestOutput()

@@ -46,7 +46,8 @@ QPageLayout StandInPage();
 inline constexpr int kStandInDpi = 600;
 
 // Tests: every job goes to this PDF file instead of a real printer.
-void SetTestOutput(const QString& pdfPath, QPageSize::PageSizeId size, QPageLayout::Orientation orientation, int dpi);
+void SetTestOutput(const QString& pdfPath, QPageSize::PageSizeId size, QPageLayout::Orientation orientation, int dpi,
+                   double marginPoints);
 bool HasTestOutput();
 
 }  // namespace PrinterSettings

@@ -153,6 +153,32 @@ struct TestApp : CWinApp
 {
 };
 
+TEST_F(PrintJob, PreviewShowsTheSheetWithThePrintableAreaOnIt)
+{
+    // A printer that prints half an inch in from every edge of Letter paper,
+    // at 300 dpi: a printable area of 3000 x 2250 dots, the unit 3000 / 79.
+    ViewHarness h(kPravell4);
+    CPravellView& v = h.View();
+    SolveByDrop(v);
+    AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 300, 36);
+    CRect drawn;
+    unsigned margin = 0, off = 0, frame = 0, inside = 0;
+    AfxSetPreviewHook([&](AfxPreviewControl& preview) {
+        const int u = 3000 / 79, left = (3000 - 79 * u) / 2;
+        margin = preview.PagePixel(-100, 1000);  // on the sheet, outside the printable area
+        off = preview.PagePixel(-200, 1000);     // beyond the sheet's edge
+        frame = preview.PagePixel(left, 1125);
+        inside = preview.PagePixel(left + 20, 1125);
+        preview.Command("close");
+    });
+    v.OnCmdMsg(ID_FILE_PRINT_PREVIEW, TRUE);
+    EXPECT_EQ(margin, RGB(255, 255, 255)) << "the sheet's margin";
+    EXPECT_EQ(off, 0xFFFFFFFFu) << "nothing beyond the sheet";
+    EXPECT_EQ(frame, RGB(255, 0, 0)) << "the board's frame where the printable area puts it";
+    EXPECT_NE(inside, RGB(255, 0, 0));
+    AfxSetPreviewHook({});
+}
+
 TEST_F(PrintJob, PreviewShowsThePageAndRemembersItsPageCount)
 {
     const std::string config = (dir / "config").string();
