@@ -36,7 +36,11 @@ std::string GuidePlaceWords(int stepsFromTarget)
 
 std::string GuideStepText(int stepsFromTarget)
 {
-    return stepsFromTarget > 0 ? "+" + std::to_string(stepsFromTarget) : std::to_string(stepsFromTarget);
+    // A true minus sign (U+2212, in UTF-8): as wide as the plus, where a
+    // hyphen is a short dash that small text loses.
+    if (stepsFromTarget < 0)
+        return "\xE2\x88\x92" + std::to_string(-stepsFromTarget);
+    return stepsFromTarget > 0 ? "+" + std::to_string(stepsFromTarget) : "0";
 }
 
 std::string NodePlaceWords(const PravellProgram& program, const BoardLayout& layout, int node)

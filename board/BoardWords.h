@@ -12,7 +12,8 @@
 std::string GuidePlaceWords(int stepsFromTarget);
 
 // The same place as the board writes it beside a line when asked to: "0" on
-// target, "-3" three steps below, "+2" two above. Readable without colour.
+// target, "−3" (a minus sign, UTF-8) three steps below, "+2" two above.
+// Readable without colour.
 std::string GuideStepText(int stepsFromTarget);
 
 // Where a node is on the star: "outer point, top", "inner point, lower left".

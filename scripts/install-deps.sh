@@ -25,8 +25,8 @@ PACKAGES=(
   # the manual pages are written in POD
   perl
   # the accessibility end-to-end tests: the AT-SPI registry, a session bus, a
-  # client, and a real screen reader
-  at-spi2-core dbus python3-pyatspi orca
+  # client, and a real screen reader; a player who reads the steps by OCR
+  at-spi2-core dbus python3-pyatspi orca tesseract-ocr tesseract-ocr-eng python3-pil
 )
 
 missing=()

@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(BothStars, ColourVision, ::testing::Values(&kPravell4, 
 
 TEST(BoardWords, StepsAsTheBoardWritesThem)
 {
-    const std::pair<int, const char*> cases[] = {{0, "0"}, {-3, "-3"}, {2, "+2"}, {-16, "-16"}, {16, "+16"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {-3, "\xE2\x88\x92" "3"}, {2, "+2"}, {-16, "\xE2\x88\x92" "16"}, {16, "+16"}};
     for (auto [steps, text] : cases)
         EXPECT_EQ(GuideStepText(steps), text) << steps;
 }

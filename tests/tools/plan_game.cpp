@@ -19,6 +19,8 @@
 //                              covers that pixel in black
 //   solved X Y                 the star is solved; (X, Y) is inside its red fill
 //   node K X Y                 the centre of node K (the first lines of the plan)
+//   steps L X Y                where line L's steps from the target are written
+//                              when the N key shows them
 //   line L X Y                 a point on line L
 //   bar J X Y                  a point inside guide bar J
 #include "BoardLayout.h"
@@ -136,6 +138,11 @@ int main(int argc, char** argv)
 
     for (int k = 1; k <= v.nNodes; ++k)
         std::printf("node %d %d %d\n", k, NodePoint(b, k).x, NodePoint(b, k).y);
+    for (int line = 1; line <= v.nLines; ++line)
+    {
+        const StarOffset& at = program.stepLabels[static_cast<std::size_t>(line - 1)];
+        std::printf("steps %d %d %d\n", line, StarCoordinate(b.m_nNodeX[0], at.x, u), StarCoordinate(b.m_nNodeY[0], at.y, u));
+    }
     for (int line = 1; line <= v.nLines; ++line)
     {
         const CPoint on = PointOnLine(program, b, line);
