@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -28,6 +31,19 @@ QWidget* MainFrameWidget()
 {
     CWinApp* app = AfxGetApp();
     return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
+}
+
+// Who has the keyboard in the frame, to have it back when the dialog ends: a
+// menu bar that took it only to open the menu that brought the dialog gives
+// it back to the frame's own part, or it would stay in the menu's keyboard
+// mode and eat the frame's keys (Ctrl+P did nothing after Help > About).
+QWidget* KeyboardOwner(QWidget* frame)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || qobject_cast<QMenuBar*>(focus) || qobject_cast<QMenu*>(focus))
+        if (auto* window = qobject_cast<QMainWindow*>(frame); window && window->centralWidget())
+            return window->centralWidget();
+    return focus;
 }
 
 // The layer over the whole frame, the caption bar and the dialog on it. It
@@ -75,7 +91,7 @@ DialogLayer::DialogLayer(QWidget* frame, QDialog& dialog)
     , m_dialogParent(dialog.parentWidget())
     , m_dialogFlags(dialog.windowFlags())
     , m_caption(new CaptionBar(&dialog))
-    , m_focus(QApplication::focusWidget())
+    , m_focus(KeyboardOwner(frame))
 {
     setObjectName(QLatin1String(kLayerName));
     // A modal window would keep the frame's keys and clicks from it; in the

@@ -48,6 +48,11 @@ TEST_P(Resize, TheBoardIsLaidOutAgainAndTheGameStays)
     ViewHarness h(program, 32, 800, 560);
     CPravellView& v = h.View();
     ASSERT_EQ(v.Layout().m_nUnit, 10);
+    // Value k on letter k: far from solved, whatever the clock dealt, so the
+    // drop below leaves the board playing.
+    for (int k = 1; k <= program.puzzle.nNodes; ++k)
+        v.Puzzle().m_nValue[k] = k;
+    h.Repaint();
     v.Drop(1, 3);
     AfxTestPressKey(&v, 0, VK_TAB);  // shows the mark on node 1
     AfxTestPressKey(&v, 0, 'I');     // and the inspection arrows of its lines
