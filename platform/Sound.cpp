@@ -6,6 +6,8 @@
 
 #include <pulse/simple.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -76,6 +79,34 @@ bool ParseWave(const void* image, std::size_t size, WaveImage& wave)
     return false;
 }
 
+// The sound library, loaded by the sound thread when the first clip comes: a
+// program that never plays a sound never loads it, and the start sound's
+// loading costs the window nothing. Absent, the program is silent.
+struct PulseSimple
+{
+    decltype(&pa_simple_new) create = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_get_latency) latency = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
+    decltype(&pa_simple_free) destroy = nullptr;
+    decltype(&pa_usec_to_bytes) bytesFor = nullptr;
+
+    bool Load()
+    {
+        // Never closed: the thread and what it uses stay for the whole run.
+        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return false;
+        const auto find = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        return find(create, "pa_simple_new") && find(write, "pa_simple_write") &&
+               find(latency, "pa_simple_get_latency") && find(flush, "pa_simple_flush") &&
+               find(destroy, "pa_simple_free") && find(bytesFor, "pa_usec_to_bytes");
+    }
+};
+
 // The sound thread. The user interface only hands clips over and never waits:
 // connecting to the sound server and playing happen here, so a server that
 // hangs (stopped, overloaded) leaves the program silent but responsive. The
@@ -118,6 +149,7 @@ private:
 
     void Run()
     {
+        const bool loaded = m_pulse.Load();
         for (;;)
         {
             Clip clip;
@@ -127,7 +159,8 @@ private:
                 clip = std::move(*m_next);
                 m_next.reset();
             }
-            Play(clip);
+            if (loaded)
+                Play(clip);
         }
     }
 
@@ -135,24 +168,24 @@ private:
     void Play(const Clip& clip)
     {
         int error = 0;
-        pa_simple* stream = pa_simple_new(nullptr, clip.program.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound", &clip.format,
-                                          nullptr, nullptr, &error);
+        pa_simple* stream = m_pulse.create(nullptr, clip.program.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound",
+                                           &clip.format, nullptr, nullptr, &error);
         if (!stream)
             return;  // no server, or none that answers: silence
-        const std::size_t chunk = pa_usec_to_bytes(50 * 1000, &clip.format);
+        const std::size_t chunk = m_pulse.bytesFor(50 * 1000, &clip.format);
         bool cut = false;
         for (std::size_t at = 0; at < clip.samples.size() && !cut; at += chunk)
         {
             if (NewerClipWaiting())
                 cut = true;
-            else if (pa_simple_write(stream, clip.samples.data() + at, std::min(chunk, clip.samples.size() - at),
-                                     &error) < 0)
+            else if (m_pulse.write(stream, clip.samples.data() + at, std::min(chunk, clip.samples.size() - at),
+                                   &error) < 0)
                 break;
         }
         // Until the server has played it all, or a newer clip arrives.
         while (!cut)
         {
-            const pa_usec_t left = pa_simple_get_latency(stream, &error);
+            const pa_usec_t left = m_pulse.latency(stream, &error);
             if (left == static_cast<pa_usec_t>(-1) || left == 0)
                 break;
             if (NewerClipWaiting())
@@ -161,10 +194,11 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::min<pa_usec_t>(left / 1000 + 1, 20)));
         }
         if (cut)
-            pa_simple_flush(stream, &error);
-        pa_simple_free(stream);
+            m_pulse.flush(stream, &error);
+        m_pulse.destroy(stream);
     }
 
+    PulseSimple m_pulse;  // the sound thread's alone
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<Clip> m_next;
