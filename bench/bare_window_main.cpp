@@ -1,7 +1,20 @@
-// The floor for start-up timings: a bare Qt window, nothing else.
-#include "AfxTesting.h"
+// The floor for start-up and memory: a bare Qt window and nothing else, or
+// with --welcome the bare window under a message box of pravell4's welcome
+// text, which every start of the game shows too.
+#include "BenchFloor.h"
+#include "InstructionText.h"
+
+#include <cstring>
+#include <string>
 
 int main(int argc, char** argv)
 {
-    return AfxBenchBareWindowMain(argc, argv);
+    std::string welcome;
+    if (argc > 1 && std::strcmp(argv[1], "--welcome") == 0)
+    {
+        const auto lines = InstructionLines(kPravell4);
+        for (int i = 0; i < kPravell4.welcomeLines; ++i)
+            welcome += (i ? "\n" : "") + std::string(lines[static_cast<std::size_t>(i)]);
+    }
+    return AfxBenchBareWindowMain(argc, argv, welcome.empty() ? nullptr : welcome.c_str());
 }

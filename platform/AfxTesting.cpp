@@ -295,19 +295,6 @@ void AfxTestGrabMainWindow(const char* path)
         qAddPreRoutine(StartGrabbing);
 }
 
-int AfxBenchBareWindowMain(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Bare Qt window"));
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
-    auto* client = new QWidget;
-    client->setAutoFillBackground(true);
-    window.setCentralWidget(client);
-    window.showMaximized();
-    return app.exec();
-}
-
 std::vector<AfxMenuItemState> AfxTestDescribeMenu(CFrameWnd* frame)
 {
     std::vector<AfxMenuItemState> items;

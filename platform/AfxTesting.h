@@ -168,6 +168,3 @@ void AfxTestResizeView(CView* view, int width, int height);
 // maximized|normal RATIO". For compositors that have no screenshot tool.
 void AfxTestGrabMainWindow(const char* path);
 
-// The floor of the start-up comparison as a program of its own: a bare Qt
-// main window with a menu bar, maximized, until it is closed.
-int AfxBenchBareWindowMain(int argc, char** argv);

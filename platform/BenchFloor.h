@@ -1,0 +1,8 @@
+#pragma once
+
+// The floor of the start-up and memory comparisons, as a program of its own:
+// a bare Qt main window with a menu bar and a filled client area, maximized,
+// and with a welcome text the same kind of message box over it that the
+// programs show. It links Qt's widgets and nothing of the programs, so that
+// it costs what any Qt window costs.
+int AfxBenchBareWindowMain(int argc, char** argv, const char* welcome);
