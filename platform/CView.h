@@ -96,8 +96,6 @@ public:
 
 private:
     friend class ViewWidget;
-    // The page a preview shows when no printer can give one.
-    static BOOL UseStandInPage(CPrintInfo* pInfo);
     void SchedulePaint();
     void RunPendingPaint();
     void OnWidgetResized();

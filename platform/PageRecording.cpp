@@ -9,6 +9,17 @@
 
 #include <cmath>
 
+// A page is drawn on a surface of the printer's resolution, as long as that
+// stays within this many pixels; larger pages (A0 at 1200 dpi) are drawn at
+// the highest resolution that fits, so memory stays bounded for any paper.
+constexpr double kMaxPagePixels = 36.0e6;
+
+double AfxPageSurfaceScale(int width, int height)
+{
+    const double pixels = static_cast<double>(width) * static_cast<double>(height);
+    return pixels <= kMaxPagePixels ? 1.0 : std::sqrt(kMaxPagePixels / pixels);
+}
+
 QPen Ink::Pen(COLORREF color, int width) const
 {
     QPen pen(colour(color));

@@ -22,6 +22,7 @@ expected=(
   usr/share/icons/hicolor/scalable/apps/pravell4.svg
   usr/share/icons/hicolor/48x48/apps/pravell4.png
   usr/share/icons/hicolor/256x256/apps/pravell6.png
+  usr/lib/games/pravell/pravell-printing.so
 )
 for f in "${expected[@]}"; do
   [[ -e "$stage/$f" ]] || fail "not installed: /$f"
@@ -71,6 +72,15 @@ E2E_PIDS+=($pid)
 wait_window " - Pravell4\$" >/dev/null || fail "the installed program shows no window"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
+# Printing is a module the installed program loads on the first print: it is
+# found where the package put it, and the package depends on what it needs.
+dpkg -s pravell | grep '^Depends:' | grep -q 'libcups2' || fail "the package does not depend on libcups2"
+if lpstat -d 2>/dev/null | grep -q 'default destination'; then
+  echo > "$E2E_TMP/notes.txt"
+  timeout 30 /usr/games/pravell4 /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 ||
+    fail "the installed program did not print (status $?): $(head -3 "$E2E_TMP/out.log")"
+  echo "the installed program printed through its printing module"
+fi
 
 dpkg -r pravell >"$E2E_TMP/dpkg.log" 2>&1 || fail "dpkg -r failed"
 for f in "${expected[@]}"; do

@@ -4,6 +4,7 @@
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "DialogOverFrame.h"
+#include "PrintCommands.h"
 #include "PrinterSettings.h"
 #include "WaitOffThread.h"
 
@@ -94,7 +95,7 @@ private:
 
 }  // namespace
 
-void CWinApp::OnFilePrintSetup()
+void printing::PrintSetupCommand()
 {
     // The dialog asks Qt for the printers and their papers, which waits on
     // CUPS without a deadline: first make sure CUPS answers at all.
@@ -109,7 +110,8 @@ void CWinApp::OnFilePrintSetup()
         AfxMessageBox("The printers cannot be listed.\n\nThe print service (CUPS) stopped answering.");
         return;
     }
-    PrintSetupDialog dialog(m_pMainWnd ? m_pMainWnd->Widget() : nullptr);
+    const CWinApp* app = AfxGetApp();
+    PrintSetupDialog dialog(app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr);
     if (ExecOverFrame(dialog) == QDialog::Accepted)
         dialog.Apply();
 }

@@ -11,6 +11,7 @@
 #include "DialogOverFrame.h"
 #include "PageRecording.h"
 #include "PreviewWindow.h"
+#include "PrintCommands.h"
 #include "PrinterSettings.h"
 
 #include "CupsJob.h"
@@ -153,27 +154,6 @@ bool g_printing = false;
 
 }  // namespace
 
-// A page is drawn on a surface of the printer's resolution, as long as that
-// stays within this many pixels; larger pages (A0 at 1200 dpi) are drawn at
-// the highest resolution that fits, so memory stays bounded for any paper.
-constexpr double kMaxPagePixels = 36.0e6;
-
-double AfxPageSurfaceScale(int width, int height)
-{
-    const double pixels = static_cast<double>(width) * static_cast<double>(height);
-    return pixels <= kMaxPagePixels ? 1.0 : std::sqrt(kMaxPagePixels / pixels);
-}
-
-bool AfxLastPrintSucceeded()
-{
-    return g_lastPrintSucceeded;
-}
-
-void AfxSetPrinterForNextJob(const char* printerName)
-{
-    g_nextPrinter = QString::fromLocal8Bit(printerName ? printerName : "");
-}
-
 void AfxSetPrintingBoxHook(std::function<void(AfxPrintingBoxControl&)> hook)
 {
     g_printingBoxHook = std::move(hook);
@@ -190,8 +170,33 @@ void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int 
                                    landscape ? QPageLayout::Landscape : QPageLayout::Portrait, dpi, marginPoints);
 }
 
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+namespace {
+
+// The page a preview shows when no printer can give one.
+BOOL UseStandInPage(CPrintInfo* pInfo)
 {
+    const QRect page = PrinterSettings::StandInPage().paintRectPixels(PrinterSettings::kStandInDpi);
+    pInfo->m_rectDraw = CRect(0, 0, page.width(), page.height());
+    pInfo->m_rectPaper = pInfo->m_rectDraw;
+    pInfo->m_nDeviceDpi = PrinterSettings::kStandInDpi;
+    return TRUE;
+}
+
+}  // namespace
+
+void printing::SetPrinterForNextJob(const char* name)
+{
+    g_nextPrinter = QString::fromLocal8Bit(name ? name : "");
+}
+
+bool printing::LastPrintSucceeded()
+{
+    return g_lastPrintSucceeded;
+}
+
+BOOL printing::PreparePrinting(CPrintInfo& info)
+{
+    CPrintInfo* pInfo = &info;
     const bool test = PrinterSettings::HasTestOutput();
     // Qt's own calls into CUPS wait without a deadline, so CUPS must first
     // have answered ours, which have one.
@@ -300,16 +305,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     return TRUE;
 }
 
-BOOL CView::UseStandInPage(CPrintInfo* pInfo)
-{
-    const QRect page = PrinterSettings::StandInPage().paintRectPixels(PrinterSettings::kStandInDpi);
-    pInfo->m_rectDraw = CRect(0, 0, page.width(), page.height());
-    pInfo->m_rectPaper = pInfo->m_rectDraw;
-    pInfo->m_nDeviceDpi = PrinterSettings::kStandInDpi;
-    return TRUE;
-}
-
-void CView::OnFilePrint()
+void printing::PrintCommand(CView& view)
 {
     // A second print command while a job waits on CUPS (a key pressed
     // twice) would start a second job inside the first.
@@ -323,9 +319,9 @@ void CView::OnFilePrint()
     g_lastPrintSucceeded = false;
     CPrintInfo info;
     info.m_bDirect = AfxGetCurrentCommand() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
-    if (!OnPreparePrinting(&info))
+    if (!view.OnPreparePrinting(&info))
         return;  // cancelled, or no printer: nothing printed, nothing changed
-    g_lastPrintSucceeded = RunPrintJob(&info) != FALSE;
+    g_lastPrintSucceeded = view.RunPrintJob(&info) != FALSE;
 }
 
 namespace {
@@ -372,8 +368,9 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
 
 }  // namespace
 
-BOOL CView::RunPrintJob(CPrintInfo* pInfo)
+BOOL printing::RunJob(CView& view, CPrintInfo& info)
 {
+    CPrintInfo* pInfo = &info;
     QPrinter& printer = PrinterSettings::Printer();
     const int width = pInfo->m_rectDraw.Width(), height = pInfo->m_rectDraw.Height();
     if (width <= 0 || height <= 0)
@@ -382,7 +379,8 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
         return FALSE;
     }
 
-    const QString title = GetDocument() ? QString::fromLocal8Bit(GetDocument()->GetTitle().GetString()) : QString();
+    const CDocument* document = view.GetDocument();
+    const QString title = document ? QString::fromLocal8Bit(document->GetTitle().GetString()) : QString();
     PrintingBox box(title, QString::fromLocal8Bit(pInfo->m_strPrinterName.GetString()), MainWidget());
     DialogOverFrame placement(box);
     if (!PrinterSettings::HasTestOutput())
@@ -390,9 +388,9 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
 
     // The page is recorded and reaches the printer as text and vector paths.
     CPageDC dc(width, height, printer.resolution());
-    OnBeginPrinting(&dc, pInfo);
+    view.OnBeginPrinting(&dc, pInfo);
     pInfo->m_nCurPage = 1;
-    OnPrint(&dc, pInfo);
+    view.OnPrint(&dc, pInfo);
 
     BOOL printed = FALSE;
     if (box.Cancelled())
@@ -416,21 +414,21 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
     }
     else
         printed = SendToCups(dc, printer, title, box);
-    OnEndPrinting(&dc, pInfo);
+    view.OnEndPrinting(&dc, pInfo);
     return printed;
 }
 
-void CView::OnFilePrintPreview()
+void printing::PreviewCommand(CView& view)
 {
     CPrintInfo info;
     info.m_bPreview = TRUE;
-    if (!OnPreparePrinting(&info))
+    if (!view.OnPreparePrinting(&info))
         return;
-    PreviewWindow preview(this, &info, MainWidget());
+    PreviewWindow preview(&view, &info, MainWidget());
     const bool print = preview.Run();
     if (print)
     {
         // The preview's Print button: the ordinary print command, with its dialog.
-        OnFilePrint();
+        view.OnFilePrint();
     }
 }

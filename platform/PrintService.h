@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AfxDefs.h"
+
+#include <string>
+
+class CPrintInfo;
+class CView;
+
+// The framework's printing: the print and preview commands, printer setup,
+// and the one-page job. It lives in a module of its own, which a program
+// loads the first time it prints, previews or sets up the printer: Qt's
+// printing and CUPS (with its TLS and Kerberos libraries) cost a program that
+// never prints nothing, at start or after.
+class AfxPrintService
+{
+public:
+    virtual ~AfxPrintService() = default;
+
+    // CView's side of a job: the printer (or the preview's page) chosen and
+    // described in the print info; the page recorded and sent.
+    virtual BOOL PreparePrinting(CView& view, CPrintInfo& info) = 0;
+    virtual BOOL RunJob(CView& view, CPrintInfo& info) = 0;
+    // The commands: print (the dialog, or the default printer for the direct
+    // command), print preview, and print setup.
+    virtual void PrintCommand(CView& view) = 0;
+    virtual void PreviewCommand(CView& view) = 0;
+    virtual void PrintSetupCommand() = 0;
+    // The command line's printer for the next job, and whether the last
+    // print command put its page on the printer.
+    virtual void SetPrinterForNextJob(const char* name) = 0;
+    virtual bool LastPrintSucceeded() const = 0;
+};
+
+// The printing module's service, loaded on first use; nullptr, with the
+// reason in `why`, when it cannot be loaded (a damaged installation).
+AfxPrintService* AfxGetPrintService(std::string* why = nullptr);
