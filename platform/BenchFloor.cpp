@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 int AfxBenchBareWindowMain(int argc, char** argv, const char* welcome)
@@ -15,6 +16,11 @@ int AfxBenchBareWindowMain(int argc, char** argv, const char* welcome)
     auto* client = new QWidget;
     client->setAutoFillBackground(true);
     window.setCentralWidget(client);
+    // The screen's size before the window manager's say, as the games take
+    // it: without a window manager nobody maximizes, and a floor of Qt's
+    // default 200 x 100 pixels would spare the screen-sized buffer.
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     if (welcome)
         QTimer::singleShot(0, &window, [&window, welcome] {

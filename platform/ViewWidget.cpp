@@ -4,6 +4,7 @@
 #include "DeviceSurface.h"
 #include "KeyCodes.h"
 #include "WindowAccessible.h"
+#include "X11Presenter.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -48,6 +49,22 @@ ViewWidget::ViewWidget(CView* view, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     InstallWindowAccessibility();
+    m_presenter = X11Presenter::For(this);
+    if (m_presenter)
+    {
+        // A window of its own that Qt never paints: the frame and menu stay in
+        // Qt's buffer, which then never holds the board.
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
+}
+
+ViewWidget::~ViewWidget() = default;
+
+QPaintEngine* ViewWidget::paintEngine() const
+{
+    return m_presenter ? nullptr : QWidget::paintEngine();
 }
 
 bool ViewWidget::event(QEvent* event)
@@ -61,8 +78,20 @@ bool ViewWidget::event(QEvent* event)
 
 void ViewWidget::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
     DeviceSurface* surface = m_pView->Surface();
+    if (m_presenter)
+    {
+        const bool overlaid = !m_pView->Overlay().empty() || !m_pView->OverlayLabels().empty();
+        const auto overlay = [this](QPainter& painter) { PaintOverlay(painter); };
+        if (m_presenter->Show(surface, event->rect(), overlaid ? X11Presenter::OverlayPainter(overlay) : nullptr))
+            return;
+        // The window is not what the screen promised: Qt paints it after all.
+        m_presenter.reset();
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        update();
+        return;
+    }
+    QPainter painter(this);
     const QRect area = event->rect();
     if (!surface)
     {

@@ -4,19 +4,27 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
+class X11Presenter;
 
 class CView;
 
 // Shows a view's surface and passes the left button and the keyboard to the
-// view. It never draws the game itself: the paint event copies the surface
-// and puts the view's overlay rings on top.
+// view. It never draws the game itself: the paint event shows the surface
+// with the view's overlay rings on top, straight onto an X11 window of its
+// own where it can, else through Qt's window buffer.
 class ViewWidget : public QWidget
 {
 public:
     explicit ViewWidget(CView* view, QWidget* parent = nullptr);
+    ~ViewWidget() override;
 
     CView* View() const { return m_pView; }
+
+    // None while the surface goes straight to the window (Qt paints nothing).
+    QPaintEngine* paintEngine() const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -44,6 +52,9 @@ private:
     void SendKey(QKeyEvent* event, bool down);
 
     CView* m_pView;
+    // Set where the window can show the surface's own pixels: on X11 the
+    // surface is then the only full-size buffer of the board.
+    std::unique_ptr<X11Presenter> m_presenter;
     bool m_bFirstClick = false;  // a press that a second one may make a double click
     quint64 m_firstClickTime = 0;
     QPointF m_firstClickAt;
