@@ -101,7 +101,8 @@ X11Presenter::X11Presenter(QWidget* widget, void* connection, std::uint8_t depth
     , m_depth(depth)
 {
     const std::size_t serverLimit = std::size_t(xcb_get_maximum_request_length(Connection(m_connection))) * 4;
-    m_maxBandBytes = std::max<std::size_t>(std::min(kBandBytes, serverLimit - kPutImageHeader), 4);
+    m_maxRequestBytes = std::max<std::size_t>(serverLimit - kPutImageHeader, 4);
+    m_maxBandBytes = std::min(kBandBytes, m_maxRequestBytes);
 }
 
 X11Presenter::~X11Presenter()
@@ -169,6 +170,15 @@ void X11Presenter::Put(const DeviceSurface& surface, const QRect& deviceArea, co
         return;
     const int width = area.width();
     const std::size_t rowBytes = std::size_t(width) * 4;
+    if (!overlay && area.width() == image.width() && std::size_t(image.bytesPerLine()) == rowBytes)
+    {
+        // Whole rows lie one after another in the surface: straight from it,
+        // in as few requests as the server takes (a first paint is one or two).
+        const int requestRows = static_cast<int>(std::max<std::size_t>(1, m_maxRequestBytes / rowBytes));
+        for (int top = area.top(); top <= area.bottom(); top += requestRows)
+            Send(image.constScanLine(top), QRect(0, top, width, std::min(requestRows, area.bottom() - top + 1)));
+        return;
+    }
     const int bandRows = static_cast<int>(std::max<std::size_t>(1, m_maxBandBytes / rowBytes));
     m_band.resize(std::size_t(width) * std::size_t(std::min(bandRows, area.height())));
     for (int top = area.top(); top <= area.bottom(); top += bandRows)

@@ -17,9 +17,10 @@ class QWidget;
 // the game draws and reads back are the only full-size copy of the board in
 // the program: Qt's window buffer never holds the view's part of the window.
 //
-// The surface goes out a band of rows at a time through a small reused
-// buffer, where what the view lays over the board (rings, labels) is painted
-// on the way; the surface itself never holds them.
+// Whole rows go out straight from the surface. Anything else goes a band of
+// rows at a time through a small reused buffer, where what the view lays
+// over the board (rings, labels) is painted on the way: the surface itself
+// never holds them.
 class X11Presenter
 {
 public:
@@ -50,6 +51,7 @@ private:
     std::uint8_t m_depth;
     std::uint32_t m_gc = 0;
     std::uint32_t m_gcWindow = 0;
+    std::size_t m_maxRequestBytes;
     std::size_t m_maxBandBytes;
     std::vector<std::uint32_t> m_band;
 };
