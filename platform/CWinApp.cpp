@@ -5,6 +5,7 @@
 #include "CPrintInfo.h"
 #include "Resources.h"
 #include "ProfileFile.h"
+#include "QuietStyle.h"
 #include "StartupChecks.h"
 
 #include <QApplication>
@@ -333,6 +334,7 @@ int AfxWinMain(int argc, char** argv)
         ~LeftMain() { g_leftMain = true; }
     } leftMain;
     QApplication qapp(argc, argv);
+    QApplication::setStyle(new QuietStyle);
     std::atexit(EndIfDisplayLost);
     // Ctrl+Q and friends come from our accelerator table only.
     QApplication::setQuitOnLastWindowClosed(false);

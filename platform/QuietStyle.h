@@ -1,0 +1,18 @@
+#pragma once
+
+// Private to the platform layer: includes Qt.
+
+#include <QProxyStyle>
+
+// The desktop's own style, with its icons got without loading every image
+// format plugin there is. Qt makes some standard icons from PNG files in its
+// resources, and reads them by asking each plugin (TIFF, WebP, JPEG, MNG...
+// about 1.2 MB) whether the file is its own: a start would pay that for the
+// welcome box's OK button. Those are read here as the PNGs they are; the
+// menu bar's overflow arrow, shown only when the menus do not fit on one
+// row, is made when it is first painted.
+class QuietStyle : public QProxyStyle
+{
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override;
+};
