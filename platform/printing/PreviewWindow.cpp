@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +24,46 @@ namespace {
 std::function<void(AfxPreviewControl&)> g_previewHook;
 constexpr int kMaxZoom = 3;
 }  // namespace
+
+// Shows the page where it is, with the second page of a two-page view (the
+// job has one) as a blank sheet beside it: painted from the page image
+// itself, never a copy of it, which at 4K is some 12 MB a copy.
+class PreviewCanvas : public QWidget
+{
+public:
+    PreviewCanvas()
+    {
+        setBackgroundRole(QPalette::Dark);
+        setAutoFillBackground(true);
+    }
+
+    void Show(const QImage* page, int pages)
+    {
+        m_page = page;
+        m_pages = pages;
+        const int gap = page->width() / 20;
+        resize(page->width() * pages + gap * (pages - 1), page->height());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!m_page)
+            return;
+        QPainter painter(this);
+        painter.drawImage(event->rect(), *m_page, event->rect());
+        if (m_pages == 2)
+        {
+            const int gap = m_page->width() / 20;
+            painter.fillRect(m_page->width() + gap, 0, m_page->width(), m_page->height(), Qt::white);
+        }
+    }
+
+private:
+    const QImage* m_page = nullptr;
+    int m_pages = 1;
+};
 
 void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook)
 {
@@ -58,7 +98,7 @@ PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
     m_scroll = new QScrollArea;
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
-    m_canvas = new QLabel;
+    m_canvas = new PreviewCanvas;
     m_scroll->setWidget(m_canvas);
     layout->addWidget(m_scroll, 1);
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -137,6 +177,8 @@ void PreviewWindow::Render()
     m_pView->OnBeginPrinting(&dc, m_pInfo);
     m_pView->OnPrint(&dc, m_pInfo);
     m_pView->OnEndPrinting(&dc, m_pInfo);
+    // The old page goes before the new one is made: never two at once.
+    m_page = QImage();
     m_page = QImage(std::max(1, static_cast<int>(page.Width() * m_scale)),
                     std::max(1, static_cast<int>(page.Height() * m_scale)), QImage::Format_RGB32);
     m_page.fill(Qt::white);
@@ -156,17 +198,7 @@ void PreviewWindow::Render()
                                     area.Height() * m_scale - 1));
         }
     }
-
-    const int gap = m_page.width() / 20;
-    QImage sheet(m_page.width() * m_pages + gap * (m_pages - 1), m_page.height(), QImage::Format_RGB32);
-    sheet.fill(palette().color(QPalette::Dark));
-    QPainter painter(&sheet);
-    painter.drawImage(0, 0, m_page);
-    if (m_pages == 2)
-        painter.fillRect(m_page.width() + gap, 0, m_page.width(), m_page.height(), Qt::white);  // no second page
-    painter.end();
-    m_canvas->setPixmap(QPixmap::fromImage(sheet));
-    m_canvas->resize(sheet.size());
+    m_canvas->Show(&m_page, m_pages);
 }
 
 unsigned PreviewWindow::PagePixel(int x, int y) const

@@ -10,7 +10,7 @@
 
 class CView;
 class CPrintInfo;
-class QLabel;
+class PreviewCanvas;
 class QPushButton;
 class QScrollArea;
 
@@ -45,9 +45,9 @@ private:
     bool m_print = false;
     double m_scale = 1.0;
     CRect m_sheet;  // the sheet, in the page's device units
-    QImage m_page;
+    QImage m_page;  // the one copy of the page at its shown size; the canvas shows it
     QScrollArea* m_scroll = nullptr;
-    QLabel* m_canvas = nullptr;
+    PreviewCanvas* m_canvas = nullptr;
     QPushButton* m_pagesButton = nullptr;
     QPushButton* m_zoomIn = nullptr;
     QPushButton* m_zoomOut = nullptr;
