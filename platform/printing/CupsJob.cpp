@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int kConfirmFirstPollMs = 4;
+constexpr int kConfirmLastPollMs = 100;
+
 // Every wait on the connection ends after the deadline instead of retrying.
 int GiveUp(http_t*, void*)
 {
@@ -161,7 +164,22 @@ void CupsJob::Fail(const std::string& error)
         std::lock_guard<std::mutex> lock(m_mutex);
         m_error = error;
     }
-    m_stage = Stage::Failed;
+    SetStage(Stage::Failed);
+}
+
+void CupsJob::SetStage(Stage stage)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stage = stage;
+    }
+    m_changed.notify_all();
+}
+
+void CupsJob::WaitForChange(Stage seen, std::chrono::milliseconds most) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait_for(lock, most, [&] { return m_stage.load() != seen; });
 }
 
 void CupsJob::Run()
@@ -184,9 +202,9 @@ void CupsJob::Run()
     if (!accepts)
         return Fail("The printer \"" + m_request.printer + "\" is not accepting jobs.");
     if (m_cancel)
-        return void(m_stage = Stage::Cancelled);
+        return SetStage(Stage::Cancelled);
 
-    m_stage = Stage::Sending;
+    SetStage(Stage::Sending);
     cups_option_t* options = nullptr;
     int count = 0;
     if (!m_request.media.empty())
@@ -212,7 +230,7 @@ void CupsJob::Run()
     if (Connection again = Connect(error))
         cupsCancelJob2(again.get(), printer, job, 0);
     if (m_cancel)
-        return void(m_stage = Stage::Cancelled);
+        return SetStage(Stage::Cancelled);
     Fail(why);
 }
 
@@ -223,8 +241,12 @@ void CupsJob::Confirm(http_t* http, int job)
     // document as CUPS holds it, and not be dropped at once (a filter that
     // fails, a backend that gives up); a job that waits or prints with its
     // page is the printer's business from then on.
-    m_stage = Stage::Confirming;
+    SetStage(Stage::Confirming);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kCupsConfirmSeconds);
+    // A local queue finishes a page within a few tens of milliseconds: ask
+    // often at first, then less so, to learn it as soon as CUPS knows it
+    // without keeping the scheduler busy over a slow one.
+    auto pause = std::chrono::milliseconds(kConfirmFirstPollMs);
     bool haveDocument = false;
     for (;;)
     {
@@ -236,7 +258,7 @@ void CupsJob::Confirm(http_t* http, int job)
         if (!haveDocument && status.state != 0 && status.documents > 0)
         {
             haveDocument = true;
-            m_stage = Stage::HandedOver;
+            SetStage(Stage::HandedOver);
         }
         const bool late = std::chrono::steady_clock::now() >= deadline;
         if (haveDocument && late)
@@ -248,10 +270,11 @@ void CupsJob::Confirm(http_t* http, int job)
             if (Connection again = Connect(error))
                 cupsCancelJob2(again.get(), m_request.printer.c_str(), job, 0);
             if (m_cancel)
-                return void(m_stage = Stage::Cancelled);
+                return SetStage(Stage::Cancelled);
             return Fail("The printer did not get the whole page.");
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(kConfirmLastPollMs));
     }
-    m_stage = Stage::Printed;
+    SetStage(Stage::Printed);
 }

@@ -6,6 +6,8 @@
 // reported as printed that never was.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -63,17 +65,21 @@ public:
     // False once the page has been handed over: it can no longer be stopped.
     bool Cancel();
     std::string Error() const;
+    // Returns when the stage is no longer `seen`, or after `most`.
+    void WaitForChange(Stage seen, std::chrono::milliseconds most) const;
 
 private:
     void Run();
     // Watches a job CUPS has whole for being dropped at once.
     void Confirm(struct _http_s* http, int job);
     void Fail(const std::string& error);
+    void SetStage(Stage stage);
 
     CupsJobRequest m_request;
     std::atomic<Stage> m_stage{Stage::Connecting};
     std::atomic<bool> m_cancel{false};
-    mutable std::mutex m_mutex;
+    mutable std::mutex m_mutex;  // the error, and the stage's changes for waiters
+    mutable std::condition_variable m_changed;
     std::string m_error;
     std::thread m_thread;
 };

@@ -356,7 +356,8 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
             }
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The box and its Cancel stay live; the end of the job ends the wait.
+        job.WaitForChange(stage, std::chrono::milliseconds(10));
     }
     if (job.CurrentStage() == CupsJob::Stage::Failed)
     {
