@@ -8,12 +8,14 @@ PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev zlib1g-dev libpulse-dev
+  # the start-up benchmark's damage timer (bench/xready.c)
+  libx11-dev libxext-dev libxdamage-dev libxtst-dev
   # Qt 6: widgets, printing, and the offscreen platform for tests
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-image-formats-plugins
   # the face our letters ask for resolves to Liberation Sans Bold
   fonts-liberation fontconfig
   # end-to-end test services: X server and input, screenshots, audio, printing
-  xvfb xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick
   # desktops the end-to-end runs use: an X11 window manager, Wayland compositors
   # (Weston, the tiling sway with its screenshots and keys, GNOME's mutter)
   openbox weston qt6-wayland sway grim wtype mutter

@@ -1,0 +1,185 @@
+// The view's surface put straight onto an X11 window: what the window holds
+// afterwards, read back from the X server, is the surface pixel for pixel,
+// with the overlay on it where it was painted and white where the surface
+// does not reach. Run in a real X server (xvfb-run), at device pixel ratios
+// 1 and 1.5, and at 16 bits, where no presenter may be made at all.
+#include "DeviceSurface.h"
+#include "X11Presenter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+#include <qguiapplication_platform.h>
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+xcb_connection_t* Connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+int RootDepth()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root_depth;
+}
+
+// A window of its own that Qt never paints, as the view's.
+class Window : public QWidget
+{
+public:
+    Window()
+    {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+        resize(320, 600);
+    }
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+// Every device pixel different from its neighbours, so that a band sent to
+// the wrong rows or columns shows.
+void FillPattern(DeviceSurface& surface)
+{
+    QImage& image = surface.Image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 0xFF, (y * 3) & 0xFF, (x + y) & 0xFF));
+}
+
+// The window's device pixels, as the X server holds them.
+QImage ReadWindow(QWidget& window)
+{
+    const QSize size = window.size() * window.devicePixelRatioF();
+    xcb_get_image_reply_t* reply =
+        xcb_get_image_reply(Connection(),
+                            xcb_get_image(Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(window.winId()),
+                                          0, 0, static_cast<std::uint16_t>(size.width()),
+                                          static_cast<std::uint16_t>(size.height()), ~0u),
+                            nullptr);
+    if (!reply)
+        return {};
+    QImage image(xcb_get_image_data(reply), size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
+    QImage copy = image.copy();
+    std::free(reply);
+    return copy;
+}
+
+void ShowAndWait(QWidget& window)
+{
+    window.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
+    {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_LT(timer.elapsed(), 5000) << "the window was never shown";
+    }
+}
+
+// Where the overlay paints, in logical pixels: across band boundaries, and
+// aliased, so the expected picture is exact.
+const QRect kOverlayBox(40, 150, 200, 300);
+void PaintOverlay(QPainter& painter)
+{
+    painter.fillRect(kOverlayBox, QColor(255, 0, 255));
+}
+
+TEST(X11Presenter, WindowHoldsTheSurfaceWithTheOverlayOnTopAndWhiteBeyond)
+{
+    Window window;
+    auto presenter = X11Presenter::For(&window);
+    if (RootDepth() != 24)
+    {
+        EXPECT_EQ(presenter, nullptr) << "a presenter for a " << RootDepth() << "-bit screen";
+        return;
+    }
+    ASSERT_NE(presenter, nullptr);
+    ShowAndWait(window);
+    const qreal ratio = window.devicePixelRatioF();
+    // The surface leaves the window's bottom 100 logical rows uncovered.
+    DeviceSurface surface(window.width(), window.height() - 100, 32, ratio);
+    FillPattern(surface);
+
+    struct Case
+    {
+        const char* what;
+        bool overlay;
+    };
+    for (const Case& c : {Case{"straight from the surface", false}, Case{"through the bands", true}})
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(presenter->Show(&surface, window.rect(),
+                                    c.overlay ? X11Presenter::OverlayPainter(PaintOverlay) : nullptr));
+        const QImage shown = ReadWindow(window);
+        ASSERT_FALSE(shown.isNull());
+        QImage expected = shown.copy();
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, surface.Image());
+            if (c.overlay)
+            {
+                painter.scale(ratio, ratio);
+                PaintOverlay(painter);
+            }
+        }
+        int wrong = 0;
+        QPoint first;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF) && !wrong++)
+                    first = QPoint(x, y);
+        EXPECT_EQ(wrong, 0) << "first wrong device pixel at " << first.x() << "," << first.y();
+    }
+    // A part of the surface drawn again, shown alone: that part changes in
+    // the window, nothing else does (the rings of the last paint stay until
+    // their own paint, as any part not asked for).
+    const QImage before = ReadWindow(window);
+    const QRect part(100, 300, 37, 41);
+    surface.Image().fill(Qt::black);
+    ASSERT_TRUE(presenter->Show(&surface, part, nullptr));
+    const QImage after = ReadWindow(window);
+    const QRect device = surface.DeviceArea(part);
+    int wrong = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+        {
+            const QRgb want = device.contains(x, y) ? 0 : before.pixel(x, y) & 0xFFFFFF;
+            wrong += (after.pixel(x, y) & 0xFFFFFF) != want;
+        }
+    EXPECT_EQ(wrong, 0) << "pixels wrong after showing a part";
+
+    // The overlay reached the window only: the surface is as it was drawn.
+    const QPoint inside = surface.DeviceRect(kOverlayBox.center().x(), kOverlayBox.center().y()).topLeft();
+    EXPECT_EQ(surface.Image().pixel(inside) & 0xFFFFFF, 0u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    {
+        std::fprintf(stderr, "no X server (DISPLAY): run under xvfb-run\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
