@@ -333,6 +333,10 @@ int AfxWinMain(int argc, char** argv)
     {
         ~LeftMain() { g_leftMain = true; }
     } leftMain;
+    // The view and the preview's page have windows of their own on X11;
+    // their siblings need none (Qt would give one to every button and bar,
+    // and have the parents' buffer hold what those windows cover).
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication qapp(argc, argv);
     QApplication::setStyle(new QuietStyle);
     std::atexit(EndIfDisplayLost);

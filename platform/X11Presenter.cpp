@@ -115,26 +115,33 @@ X11Presenter::~X11Presenter()
     }
 }
 
+bool X11Presenter::Ready()
+{
+    xcb_connection_t* c = Connection(m_connection);
+    const auto window = static_cast<xcb_window_t>(m_widget->winId());
+    if (window == m_gcWindow)
+        return true;
+    // First show on this window: it must really have our pixels' visual.
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+    if (!attributes || DepthOfOurVisual(c, attributes->visual) != m_depth)
+        return false;
+    if (m_gc)
+        xcb_free_gc(c, m_gc);
+    m_gc = xcb_generate_id(c);
+    const std::uint32_t values[] = {kWhite, 0};
+    xcb_create_gc(c, m_gc, window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+    m_gcWindow = window;
+    return true;
+}
+
 bool X11Presenter::Show(const DeviceSurface* surface, const QRect& area, const OverlayPainter& overlay)
 {
     xcb_connection_t* c = Connection(m_connection);
     if (xcb_connection_has_error(c))
         return true;  // the display has gone: nothing to show anything on
-    const auto window = static_cast<xcb_window_t>(m_widget->winId());
-    if (window != m_gcWindow)
-    {
-        // First show on this window: it must really have our pixels' visual.
-        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
-        if (!attributes || DepthOfOurVisual(c, attributes->visual) != m_depth)
-            return false;
-        if (m_gc)
-            xcb_free_gc(c, m_gc);
-        m_gc = xcb_generate_id(c);
-        const std::uint32_t values[] = {kWhite, 0};
-        xcb_create_gc(c, m_gc, window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
-        m_gcWindow = window;
-    }
+    if (!Ready())
+        return false;
     const qreal ratio = m_widget->devicePixelRatioF();
     const QRect logical = area.intersected(m_widget->rect());
     const QRect shown = surface ? logical.intersected(QRect(0, 0, surface->Width(), surface->Height())) : QRect();
@@ -148,6 +155,37 @@ bool X11Presenter::Show(const DeviceSurface* surface, const QRect& area, const O
             Put(*surface, surface->DeviceArea(shown), overlay);
         else
             PutScaled(*surface, shown, overlay);
+    }
+    xcb_flush(c);
+    return true;
+}
+
+bool X11Presenter::Paint(const QRect& area, const OverlayPainter& paint)
+{
+    xcb_connection_t* c = Connection(m_connection);
+    if (xcb_connection_has_error(c))
+        return true;
+    if (!Ready())
+        return false;
+    const qreal ratio = m_widget->devicePixelRatioF();
+    const QRect device = DeviceCover(area.intersected(m_widget->rect()), ratio);
+    if (device.isEmpty())
+        return true;
+    const std::size_t rowBytes = std::size_t(device.width()) * 4;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, m_maxBandBytes / rowBytes));
+    m_band.resize(std::size_t(device.width()) * std::size_t(std::min(bandRows, device.height())));
+    auto* band = reinterpret_cast<std::uint8_t*>(m_band.data());
+    for (int top = device.top(); top <= device.bottom(); top += bandRows)
+    {
+        const int rows = std::min(bandRows, device.bottom() - top + 1);
+        {
+            QImage image(band, device.width(), rows, int(rowBytes), QImage::Format_RGB32);
+            QPainter painter(&image);
+            painter.translate(-device.left(), -top);
+            painter.scale(ratio, ratio);
+            paint(painter);
+        }
+        Send(band, QRect(device.left(), top, device.width(), rows));
     }
     xcb_flush(c);
     return true;

@@ -39,8 +39,14 @@ public:
     // take the surface's pixels: the widget must paint through Qt instead.
     bool Show(const DeviceSurface* surface, const QRect& area, const OverlayPainter& overlay);
 
+    // Paints the logical area of the window with `paint`, a band at a time,
+    // in the widget's logical pixels: for a widget whose picture is made as
+    // it is shown, never held whole.
+    bool Paint(const QRect& area, const OverlayPainter& paint);
+
 private:
     X11Presenter(QWidget* widget, void* connection, std::uint8_t depth);
+    bool Ready();
     void FillWhite(const QRect& logicalArea);
     void Put(const DeviceSurface& surface, const QRect& deviceArea, const OverlayPainter& overlay);
     void PutScaled(const DeviceSurface& surface, const QRect& area, const OverlayPainter& overlay);

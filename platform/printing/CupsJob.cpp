@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr int kConfirmFirstPollMs = 4;
-constexpr int kConfirmLastPollMs = 100;
+constexpr int kConfirmQuickPollMs = 10;
+constexpr int kConfirmQuickForMs = 1000;
+constexpr int kConfirmSlowPollMs = 100;
 
 // Every wait on the connection ends after the deadline instead of retrying.
 int GiveUp(http_t*, void*)
@@ -243,10 +244,10 @@ void CupsJob::Confirm(http_t* http, int job)
     // page is the printer's business from then on.
     SetStage(Stage::Confirming);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kCupsConfirmSeconds);
-    // A local queue finishes a page within a few tens of milliseconds: ask
-    // often at first, then less so, to learn it as soon as CUPS knows it
-    // without keeping the scheduler busy over a slow one.
-    auto pause = std::chrono::milliseconds(kConfirmFirstPollMs);
+    // A local queue finishes a page within some tens to a few hundred
+    // milliseconds: ask often for the first second, to learn it as soon as
+    // CUPS knows it, then less often, not to keep a slow scheduler busy.
+    const auto quickUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kConfirmQuickForMs);
     bool haveDocument = false;
     for (;;)
     {
@@ -273,8 +274,8 @@ void CupsJob::Confirm(http_t* http, int job)
                 return SetStage(Stage::Cancelled);
             return Fail("The printer did not get the whole page.");
         }
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(kConfirmLastPollMs));
+        const bool quick = std::chrono::steady_clock::now() < quickUntil;
+        std::this_thread::sleep_for(std::chrono::milliseconds(quick ? kConfirmQuickPollMs : kConfirmSlowPollMs));
     }
     SetStage(Stage::Printed);
 }

@@ -6,6 +6,7 @@
 #include "CWinApp.h"
 #include "DialogOverFrame.h"
 #include "PageRecording.h"
+#include "PreviewPageArea.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,57 +14,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
-#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 std::function<void(AfxPreviewControl&)> g_previewHook;
 constexpr int kMaxZoom = 3;
 }  // namespace
-
-// Shows the page where it is, with the second page of a two-page view (the
-// job has one) as a blank sheet beside it: painted from the page image
-// itself, never a copy of it, which at 4K is some 12 MB a copy.
-class PreviewCanvas : public QWidget
-{
-public:
-    PreviewCanvas()
-    {
-        setBackgroundRole(QPalette::Dark);
-        setAutoFillBackground(true);
-    }
-
-    void Show(const QImage* page, int pages)
-    {
-        m_page = page;
-        m_pages = pages;
-        const int gap = page->width() / 20;
-        resize(page->width() * pages + gap * (pages - 1), page->height());
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        if (!m_page)
-            return;
-        QPainter painter(this);
-        painter.drawImage(event->rect(), *m_page, event->rect());
-        if (m_pages == 2)
-        {
-            const int gap = m_page->width() / 20;
-            painter.fillRect(m_page->width() + gap, 0, m_page->width(), m_page->height(), Qt::white);
-        }
-    }
-
-private:
-    const QImage* m_page = nullptr;
-    int m_pages = 1;
-};
 
 void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook)
 {
@@ -77,8 +40,16 @@ PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
     , m_pages(info->m_nNumPreviewPages == 2 ? 2 : 1)
 {
     setWindowTitle(QString::fromLocal8Bit(AfxGetAppName()) + QStringLiteral(" - Print Preview"));
+    // The page area reaches the window's sides and bottom, and the window
+    // paints only around it (paintEvent): Qt's buffer of the window then
+    // holds just the button bar, since every row that the window painted a
+    // margin of would be a row of that buffer in memory.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), style()->pixelMetric(QStyle::PM_LayoutTopMargin),
+                            style()->pixelMetric(QStyle::PM_LayoutRightMargin), style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
     auto button = [&](const char* text, const char* command) {
         auto* b = new QPushButton(QString::fromLatin1(text));
         b->setAutoDefault(false);
@@ -95,11 +66,11 @@ PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
     button("&Close", "close");
     bar->addStretch();
     layout->addLayout(bar);
-    m_scroll = new QScrollArea;
-    m_scroll->setAlignment(Qt::AlignCenter);
-    m_scroll->setBackgroundRole(QPalette::Dark);
-    m_canvas = new PreviewCanvas;
-    m_scroll->setWidget(m_canvas);
+    m_scroll = new PreviewPageArea;
+    m_scroll->OnRoomChanged([this] {
+        if (isVisible())
+            Render();
+    });
     layout->addWidget(m_scroll, 1);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size() * 0.9);
@@ -172,49 +143,67 @@ void PreviewWindow::Render()
     m_scale = std::min(fitWidth, fitHeight) * (1 << m_zoom);
 
     // The view draws the page in the printer's own units, recorded as the
-    // printer gets it; the preview plays the same recording at its scale.
-    CPageDC dc(area.Width(), area.Height(), m_pInfo->m_nDeviceDpi);
-    m_pView->OnBeginPrinting(&dc, m_pInfo);
-    m_pView->OnPrint(&dc, m_pInfo);
-    m_pView->OnEndPrinting(&dc, m_pInfo);
-    // The old page goes before the new one is made: never two at once.
-    m_page = QImage();
-    m_page = QImage(std::max(1, static_cast<int>(page.Width() * m_scale)),
-                    std::max(1, static_cast<int>(page.Height() * m_scale)), QImage::Format_RGB32);
-    m_page.fill(Qt::white);
-    {
-        QPainter painter(&m_page);
-        // Aliased, as the game draws everywhere: only the page's own colours.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.scale(m_scale, m_scale);
-        painter.translate(-page.left, -page.top);
-        dc.Recording().Play(painter, Ink::AsIs(m_scale));
-        if (!(page == area))
-        {
-            // Where the printer can print, on a sheet that it cannot fill.
-            painter.resetTransform();
-            painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
-            painter.drawRect(QRectF(-page.left * m_scale, -page.top * m_scale, area.Width() * m_scale - 1,
-                                    area.Height() * m_scale - 1));
-        }
-    }
-    m_canvas->Show(&m_page, m_pages);
+    // printer gets it; the preview plays the same recording at its scale,
+    // into whatever part of the page is being shown. No picture of the page
+    // is kept: at 4K one would be some 12 MB.
+    m_dc.reset();
+    m_dc = std::make_unique<CPageDC>(area.Width(), area.Height(), m_pInfo->m_nDeviceDpi);
+    m_pView->OnBeginPrinting(m_dc.get(), m_pInfo);
+    m_pView->OnPrint(m_dc.get(), m_pInfo);
+    m_pView->OnEndPrinting(m_dc.get(), m_pInfo);
+    m_pageSize = QSize(std::max(1, static_cast<int>(page.Width() * m_scale)),
+                       std::max(1, static_cast<int>(page.Height() * m_scale)));
+    m_scroll->SetPage(m_pageSize, m_pages, [this](QPainter& painter) { PaintPage(painter); });
 }
+
+void PreviewWindow::PaintPage(QPainter& painter) const
+{
+    if (!m_dc)
+        return;
+    const CRect& area = m_pInfo->m_rectDraw;
+    const CRect& page = m_sheet;
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), m_pageSize), Qt::IntersectClip);
+    painter.fillRect(QRect(QPoint(0, 0), m_pageSize), Qt::white);
+    // Aliased, as the game draws everywhere: only the page's own colours.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.save();
+    painter.scale(m_scale, m_scale);
+    painter.translate(-page.left, -page.top);
+    m_dc->Recording().Play(painter, Ink::AsIs(m_scale));
+    painter.restore();
+    if (!(page == area))
+    {
+        // Where the printer can print, on a sheet that it cannot fill.
+        painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
+        painter.drawRect(QRectF(-page.left * m_scale, -page.top * m_scale, area.Width() * m_scale - 1,
+                                area.Height() * m_scale - 1));
+    }
+    painter.restore();
+}
+
 
 unsigned PreviewWindow::PagePixel(int x, int y) const
 {
     const QPoint p(static_cast<int>((x - m_sheet.left) * m_scale), static_cast<int>((y - m_sheet.top) * m_scale));
-    if (!m_page.valid(p))
+    if (!QRect(QPoint(0, 0), m_pageSize).contains(p) || !m_dc)
         return 0xFFFFFFFF;
-    const QRgb c = m_page.pixel(p);
+    // The one pixel, played as the page area plays it.
+    QImage one(1, 1, QImage::Format_RGB32);
+    {
+        QPainter painter(&one);
+        painter.translate(-p.x(), -p.y());
+        PaintPage(painter);
+    }
+    const QRgb c = one.pixel(0, 0);
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* event)
+void PreviewWindow::paintEvent(QPaintEvent* event)
 {
-    QDialog::resizeEvent(event);
-    if (isVisible())
-        Render();
+    QPainter painter(this);
+    painter.setClipRegion(event->region().subtracted(QRegion(m_scroll->geometry())));
+    painter.fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event)

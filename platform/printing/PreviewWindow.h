@@ -6,13 +6,16 @@
 #include "DialogOverFrame.h"
 
 #include <QDialog>
-#include <QImage>
+#include <QSize>
 
+#include <memory>
+
+class CPageDC;
 class CView;
+class QPainter;
 class CPrintInfo;
-class PreviewCanvas;
 class QPushButton;
-class QScrollArea;
+class PreviewPageArea;
 
 // The print preview: the job's page drawn by the view's OnPrint, scaled to the
 // window, with the framework's buttons: Print..., Next Page, Prev Page, One
@@ -26,7 +29,7 @@ public:
     bool Run();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -36,6 +39,8 @@ private:
     unsigned PagePixel(int x, int y) const override;
 
     void Render();
+    // The page at its shown size, its top left corner at the painter's origin.
+    void PaintPage(QPainter& painter) const;
     void UpdateButtons();
 
     CView* m_pView;
@@ -45,9 +50,9 @@ private:
     bool m_print = false;
     double m_scale = 1.0;
     CRect m_sheet;  // the sheet, in the page's device units
-    QImage m_page;  // the one copy of the page at its shown size; the canvas shows it
-    QScrollArea* m_scroll = nullptr;
-    PreviewCanvas* m_canvas = nullptr;
+    std::unique_ptr<CPageDC> m_dc;  // the page as recorded, played whenever it is shown
+    QSize m_pageSize;               // the page at its shown size
+    PreviewPageArea* m_scroll = nullptr;
     QPushButton* m_pagesButton = nullptr;
     QPushButton* m_zoomIn = nullptr;
     QPushButton* m_zoomOut = nullptr;
