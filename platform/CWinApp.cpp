@@ -5,6 +5,7 @@
 #include "CPrintInfo.h"
 #include "Resources.h"
 #include "ProfileFile.h"
+#include "PrintService.h"
 #include "QuietStyle.h"
 #include "StartupChecks.h"
 
@@ -12,12 +13,15 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -141,7 +145,9 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
     case CCommandLineInfo::FilePrintTo:
     {
         // Print the named document's page without showing the program, then end.
-        if (!m_pTemplate->OpenDocumentFile(info.m_strFileName, FALSE))
+        const bool opened = m_pTemplate->OpenDocumentFile(info.m_strFileName, FALSE) != nullptr;
+        AfxJoinPrintingEarly();
+        if (!opened)
             return FALSE;
         if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
             AfxSetPrinterForNextJob(info.m_strPrinterName);
@@ -337,6 +343,13 @@ int AfxWinMain(int argc, char** argv)
     // their siblings need none (Qt would give one to every button and bar,
     // and have the parents' buffer hold what those windows cover).
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    {
+        // A program started to print asks CUPS while Qt starts.
+        CCommandLineInfo early;
+        early.ParseArguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        if (early.m_nShellCommand == CCommandLineInfo::FilePrint || early.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+            AfxStartPrintingEarly();
+    }
     QApplication qapp(argc, argv);
     QApplication::setStyle(new QuietStyle);
     std::atexit(EndIfDisplayLost);

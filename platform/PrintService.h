@@ -30,8 +30,18 @@ public:
     // print command put its page on the printer.
     virtual void SetPrinterForNextJob(const char* name) = 0;
     virtual bool LastPrintSucceeded() const = 0;
+    // Starts asking CUPS for its printers, for a print that is sure to come
+    // (the command line's): the first print then uses the answer.
+    virtual void LookForPrintersEarly() = 0;
 };
 
 // The printing module's service, loaded on first use; nullptr, with the
 // reason in `why`, when it cannot be loaded (a damaged installation).
 AfxPrintService* AfxGetPrintService(std::string* why = nullptr);
+
+// For a program started to print: loads the module and asks CUPS for its
+// printers on a thread of its own while the program starts, which would
+// otherwise come one after the other. AfxJoinPrintingEarly waits for that
+// thread; the print itself waits for CUPS's answer.
+void AfxStartPrintingEarly();
+void AfxJoinPrintingEarly();

@@ -12,6 +12,7 @@
 
 #include <climits>
 #include <string>
+#include <thread>
 
 // The module's entry point. Tests and benchmarks link the module's code in,
 // and then this names it; the programs find it in the module.
@@ -80,6 +81,26 @@ AfxPrintService* AfxGetPrintService(std::string* why)
     if (!service && why)
         *why = failure;
     return service;
+}
+
+namespace {
+std::thread g_early;
+}
+
+void AfxStartPrintingEarly()
+{
+    if (g_early.joinable())
+        return;
+    g_early = std::thread([] {
+        if (AfxPrintService* service = AfxGetPrintService())
+            service->LookForPrintersEarly();
+    });
+}
+
+void AfxJoinPrintingEarly()
+{
+    if (g_early.joinable())
+        g_early.join();
 }
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)

@@ -15,5 +15,6 @@ void PreviewCommand(CView& view);
 void PrintSetupCommand();
 void SetPrinterForNextJob(const char* name);
 bool LastPrintSucceeded();
+void LookForPrintersEarly();
 
 }  // namespace printing

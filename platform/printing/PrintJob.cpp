@@ -30,9 +30,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -194,13 +196,27 @@ bool printing::LastPrintSucceeded()
     return g_lastPrintSucceeded;
 }
 
+namespace {
+// CUPS's printers as asked for early, for the first print only.
+std::shared_future<CupsPrinters> g_earlyPrinters;
+}
+
+void printing::LookForPrintersEarly()
+{
+    if (!g_earlyPrinters.valid() && !PrinterSettings::HasTestOutput())
+        g_earlyPrinters = std::async(std::launch::async, FindCupsPrinters).share();
+}
+
 BOOL printing::PreparePrinting(CPrintInfo& info)
 {
     CPrintInfo* pInfo = &info;
     const bool test = PrinterSettings::HasTestOutput();
     // Qt's own calls into CUPS wait without a deadline, so CUPS must first
     // have answered ours, which have one.
-    const CupsPrinters cups = test ? CupsPrinters{} : AfxWaitOffThread(FindCupsPrinters);
+    std::shared_future<CupsPrinters> early = std::exchange(g_earlyPrinters, {});
+    const CupsPrinters cups = test            ? CupsPrinters{}
+                              : early.valid() ? AfxWaitOffThread([early] { return early.get(); })
+                                              : AfxWaitOffThread(FindCupsPrinters);
     const std::string named = g_nextPrinter.toStdString();
     g_nextPrinter.clear();
 

@@ -16,6 +16,7 @@ public:
     void PrintSetupCommand() override { printing::PrintSetupCommand(); }
     void SetPrinterForNextJob(const char* name) override { printing::SetPrinterForNextJob(name); }
     bool LastPrintSucceeded() const override { return printing::LastPrintSucceeded(); }
+    void LookForPrintersEarly() override { printing::LookForPrintersEarly(); }
 };
 
 }  // namespace
