@@ -49,15 +49,9 @@ ViewWidget::ViewWidget(CView* view, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     InstallWindowAccessibility();
-    m_presenter = X11Presenter::For(this);
-    if (m_presenter)
-    {
-        // A window of its own that Qt never paints: the frame and menu stay in
-        // Qt's buffer, which then never holds the board.
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_PaintOnScreen);
-    }
+    // A window of its own that Qt never paints: the frame and menu stay in
+    // Qt's buffer, which then never holds the board.
+    m_presenter = X11Presenter::Attach(this);
 }
 
 ViewWidget::~ViewWidget() = default;
@@ -86,9 +80,7 @@ void ViewWidget::paintEvent(QPaintEvent* event)
         if (m_presenter->Show(surface, event->rect(), overlaid ? X11Presenter::OverlayPainter(overlay) : nullptr))
             return;
         // The window is not what the screen promised: Qt paints it after all.
-        m_presenter.reset();
-        setAttribute(Qt::WA_PaintOnScreen, false);
-        update();
+        X11Presenter::Detach(m_presenter, this);
         return;
     }
     QPainter painter(this);

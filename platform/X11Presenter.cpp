@@ -95,6 +95,26 @@ std::unique_ptr<X11Presenter> X11Presenter::For(QWidget* widget)
     return std::unique_ptr<X11Presenter>(new X11Presenter(widget, c, depth));
 }
 
+std::unique_ptr<X11Presenter> X11Presenter::Attach(QWidget* widget)
+{
+    auto presenter = For(widget);
+    if (presenter)
+    {
+        // Its own window, without making its parents windows of their own.
+        widget->setAttribute(Qt::WA_DontCreateNativeAncestors);
+        widget->setAttribute(Qt::WA_NativeWindow);
+        widget->setAttribute(Qt::WA_PaintOnScreen);
+    }
+    return presenter;
+}
+
+void X11Presenter::Detach(std::unique_ptr<X11Presenter>& presenter, QWidget* widget)
+{
+    presenter.reset();
+    widget->setAttribute(Qt::WA_PaintOnScreen, false);
+    widget->update();
+}
+
 X11Presenter::X11Presenter(QWidget* widget, void* connection, std::uint8_t depth)
     : m_widget(widget)
     , m_connection(connection)

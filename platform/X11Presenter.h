@@ -31,6 +31,12 @@ public:
     // the surface's own (no X11, another pixel format, another byte order):
     // the widget then paints through Qt as any other.
     static std::unique_ptr<X11Presenter> For(QWidget* widget);
+    // The same, and the widget made a window of its own that Qt never
+    // paints (its paintEngine must then return none).
+    static std::unique_ptr<X11Presenter> Attach(QWidget* widget);
+    // Gives the widget back to Qt's painting, when Show or Paint found its
+    // window not to take the surface's pixels after all.
+    static void Detach(std::unique_ptr<X11Presenter>& presenter, QWidget* widget);
     ~X11Presenter();
 
     // Shows the logical area of the surface on the widget's window; what lies

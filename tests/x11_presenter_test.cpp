@@ -39,13 +39,13 @@ class Window : public QWidget
 public:
     Window()
     {
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_PaintOnScreen);
         setAttribute(Qt::WA_NoSystemBackground);
         resize(320, 600);
     }
-    QPaintEngine* paintEngine() const override { return nullptr; }
+    QPaintEngine* paintEngine() const override
+    {
+        return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {}
@@ -102,7 +102,7 @@ void PaintOverlay(QPainter& painter)
 TEST(X11Presenter, WindowHoldsTheSurfaceWithTheOverlayOnTopAndWhiteBeyond)
 {
     Window window;
-    auto presenter = X11Presenter::For(&window);
+    auto presenter = X11Presenter::Attach(&window);
     if (RootDepth() != 24)
     {
         EXPECT_EQ(presenter, nullptr) << "a presenter for a " << RootDepth() << "-bit screen";

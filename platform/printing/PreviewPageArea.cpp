@@ -15,16 +15,10 @@ class PageViewport : public QWidget
 public:
     explicit PageViewport(PreviewPageArea* area)
         : m_area(area)
-        , m_presenter(X11Presenter::For(this))
+        , m_presenter(X11Presenter::Attach(this))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
-        if (m_presenter)
-        {
-            setAttribute(Qt::WA_DontCreateNativeAncestors);
-            setAttribute(Qt::WA_NativeWindow);
-            setAttribute(Qt::WA_PaintOnScreen);
-        }
     }
 
     QPaintEngine* paintEngine() const override { return m_presenter ? nullptr : QWidget::paintEngine(); }
@@ -38,11 +32,8 @@ protected:
         };
         if (m_presenter)
         {
-            if (m_presenter->Paint(event->rect(), paint))
-                return;
-            m_presenter.reset();
-            setAttribute(Qt::WA_PaintOnScreen, false);
-            update();
+            if (!m_presenter->Paint(event->rect(), paint))
+                X11Presenter::Detach(m_presenter, this);
             return;
         }
         QPainter painter(this);
