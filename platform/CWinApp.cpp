@@ -149,6 +149,15 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         AfxJoinPrintingEarly();
         if (!opened)
             return FALSE;
+        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && info.m_strPrinterName.IsEmpty())
+        {
+            // An empty name names no printer; the default never prints in
+            // its place.
+            AfxMessageBox("Could not start print job.\n\nThere is no printer named \"\".");
+            m_nExitCode = 1;
+            m_pTemplate->CloseAll();
+            return FALSE;
+        }
         if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
             AfxSetPrinterForNextJob(info.m_strPrinterName);
         if (CFrameWnd* frame = m_pTemplate->GetFrame())

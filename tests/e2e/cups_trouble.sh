@@ -12,7 +12,8 @@
 #   stall_early CUPS stops answering Qt's own questions about the printer,
 #               after it answered ours: a message within seconds
 #   no_default  queues, but no usable default (LPDEST names a removed one)
-#   unknown_pt  /pt with a printer CUPS does not have
+#   unknown_pt  /pt with a printer CUPS does not have, the empty name
+#               included (never the default printer in its place)
 #   paper       the paper chosen in Print Setup is the paper of the job
 #   signal      no temporary file is left in TMPDIR by a print, whether it
 #               ends normally or by SIGTERM while CUPS keeps it waiting
@@ -136,9 +137,11 @@ case "$case_name" in
     no_new_pdf "with no default printer"
     ;;
   unknown_pt)
-    direct_print /pt "$E2E_TMP/notes.txt" NoSuchPrinter
-    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for a printer that does not exist"
-    no_new_pdf "for a printer that does not exist"
+    for printer in NoSuchPrinter ""; do
+      direct_print /pt "$E2E_TMP/notes.txt" "$printer"
+      [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for the printer \"$printer\", which does not exist"
+      no_new_pdf "for the printer \"$printer\", which does not exist"
+    done
     ;;
   signal)
     [[ $(id -u) -eq 0 ]] || { echo "SKIP: stopping the scheduler needs root"; exit 77; }
