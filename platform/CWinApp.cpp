@@ -7,6 +7,7 @@
 #include "ProfileFile.h"
 #include "PrintService.h"
 #include "QuietStyle.h"
+#include "StandardError.h"
 #include "StartupChecks.h"
 
 #include <QApplication>
@@ -203,7 +204,7 @@ void ReportProfileProblem(const std::string& path, const std::string& problem, c
     std::string program = AfxGetAppName();
     for (char& c : program)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::fprintf(stderr, "%s: profile %s: %s; %s\n", program.c_str(), path.c_str(), problem.c_str(), consequence);
+    AfxSayOnStandardError(program + ": profile " + path + ": " + problem + "; " + consequence);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "Resources.h"
+#include "StandardError.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -94,8 +95,8 @@ void QuietFatalHandler(QtMsgType type, const QMessageLogContext& context, const 
         // Other library warnings only when asked for (QT_LOGGING_RULES), as
         // Qt's own handler would print them.
         if (!Env("QT_LOGGING_RULES").empty())
-            std::fprintf(stderr, "%s: %s\n", context.category ? context.category : "default",
-                         message.toLocal8Bit().constData());
+            AfxSayOnStandardError(std::string(context.category ? context.category : "default") + ": " +
+                                  message.toLocal8Bit().toStdString());
         return;
     }
     std::string display = Env("WAYLAND_DISPLAY");
@@ -104,9 +105,7 @@ void QuietFatalHandler(QtMsgType type, const QMessageLogContext& context, const 
     std::string reason = message.toLocal8Bit().toStdString();
     if (const auto end = reason.find('\n'); end != std::string::npos)
         reason.resize(end);
-    std::fprintf(stderr, "%s: display %s: %s\n", g_program.c_str(), display.empty() ? "(none)" : display.c_str(),
-                 reason.c_str());
-    std::fflush(stderr);
+    AfxSayOnStandardError(g_program + ": display " + (display.empty() ? "(none)" : display) + ": " + reason);
     _exit(1);
 }
 
@@ -154,14 +153,14 @@ bool DisplayAvailable(const char* program)
         xcb_disconnect(connection);
         if (!error)
             return true;
-        std::fprintf(stderr, "%s: cannot open display %s: no X server answers there\n", program, x11.c_str());
+        AfxSayOnStandardError(std::string(program) + ": cannot open display " + x11 + ": no X server answers there");
         return false;
     }
     if (!wayland.empty())
-        std::fprintf(stderr, "%s: cannot open display %s: no Wayland compositor answers there\n", program,
-                     wayland.c_str());
+        AfxSayOnStandardError(std::string(program) + ": cannot open display " + wayland +
+                              ": no Wayland compositor answers there");
     else
-        std::fprintf(stderr, "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n", program);
+        AfxSayOnStandardError(std::string(program) + ": cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     return false;
 }
 
@@ -177,8 +176,7 @@ void EndForLostDisplay()
     std::string display = Env("WAYLAND_DISPLAY");
     if (display.empty())
         display = Env("DISPLAY");
-    std::fprintf(stderr, "%s: display %s: the connection to the display was lost\n", g_program.c_str(),
-                 display.empty() ? "(none)" : display.c_str());
-    std::fflush(stderr);
+    AfxSayOnStandardError(g_program + ": display " + (display.empty() ? "(none)" : display) +
+                          ": the connection to the display was lost");
     _exit(1);
 }

@@ -10,7 +10,10 @@
 #   lost_wayland  the Wayland compositor dies under the program: status 1 and
 #                 one line (Weston's headless backend takes no input, so no
 #                 choice is made first)
-# Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland
+#   fifo_full_stderr  the profile is a named pipe and standard error a pipe
+#                 that is full and never read: the program starts anyway
+#                 (its word about the profile cannot be said, and is not waited on)
+# Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland|fifo_full_stderr
 source "$(dirname "$0")/lib.sh"
 program=$1
 case_name=$2
@@ -24,8 +27,22 @@ case "$case_name" in
     printf 'my notes\nline two\n' >"$E2E_TMP/notes.txt"
     ln -s "$E2E_TMP/notes.txt" "$profile"
     ;;
-  fifo) mkfifo "$profile" ;;
+  fifo | fifo_full_stderr) mkfifo "$profile" ;;
 esac
+
+if [[ "$case_name" == fifo_full_stderr ]]; then
+  start_xvfb 24
+  mkfifo "$E2E_TMP/stderr"
+  exec {err}<>"$E2E_TMP/stderr"
+  # Filled to the brim, whatever the pipe's size: the writer blocks once it is.
+  timeout 2 cat /dev/zero >&"$err" || true
+  "$program" >/dev/null 2>&"$err" &
+  PID=$!
+  E2E_PIDS+=($PID)
+  wait_window " - $title\$" 15 >/dev/null || fail "no window: the start waits on a standard error nobody reads"
+  echo "PASS: $name starts with its standard error full"
+  exit 0
+fi
 
 if [[ "$case_name" == lost_wayland ]]; then
   socket="pravell-$$"
