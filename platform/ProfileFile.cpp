@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <vector>
@@ -21,6 +22,13 @@ std::string Trim(const std::string& s)
     if (first == std::string::npos)
         return {};
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Section and entry names match in any letter case, as the profile
+// functions of the system these files come from have them.
+bool SameName(const std::string& a, const std::string& b)
+{
+    return ::strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
 std::vector<std::string> SplitLines(const std::string& text)
@@ -80,6 +88,9 @@ bool ReadRegularFile(const std::string& path, std::string& text, std::string& pr
         text.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    // An editor's byte-order mark is no part of the first line.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
     return true;
 }
 
@@ -125,8 +136,8 @@ bool ReadProfileValue(const std::string& path, const std::string& section, const
         const std::string line = Trim(raw);
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
             current = line.substr(1, line.size() - 2);
-        else if (const auto eq = line.find('='); current == section && eq != std::string::npos &&
-                                                 Trim(line.substr(0, eq)) == entry)
+        else if (const auto eq = line.find('='); SameName(current, section) && eq != std::string::npos &&
+                                                 SameName(Trim(line.substr(0, eq)), entry))
         {
             value = Trim(line.substr(eq + 1));
             return true;
@@ -147,7 +158,17 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
     }
     // What was there, if it could be read as a profile, with the entry set.
     std::string text, unreadable;
-    ReadRegularFile(path, text, unreadable);
+    if (!ReadRegularFile(path, text, unreadable) && !unreadable.empty())
+    {
+        // A profile is there that cannot be read (too large, no permission):
+        // written with this entry alone, the rest of it would be lost.
+        struct stat target{};
+        if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode))
+        {
+            problem = unreadable + "; left as it is";
+            return false;
+        }
+    }
     std::vector<std::string> lines = SplitLines(text);
     std::string current;
     int sectionEnd = -1;
@@ -158,13 +179,13 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
         {
             current = line.substr(1, line.size() - 2);
-            if (current == section)
+            if (SameName(current, section))
                 sectionEnd = static_cast<int>(i) + 1;
             continue;
         }
-        if (current != section)
+        if (!SameName(current, section))
             continue;
-        if (const auto eq = line.find('='); eq != std::string::npos && Trim(line.substr(0, eq)) == entry)
+        if (const auto eq = line.find('='); eq != std::string::npos && SameName(Trim(line.substr(0, eq)), entry))
         {
             lines[i] = entry + "=" + value;
             done = true;

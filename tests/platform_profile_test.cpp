@@ -63,6 +63,8 @@ TEST_F(Profile, ReadsOnlyFromARegularFile)
              fs::create_symlink(d / "target", p);
          },
          true, "2", false},
+        {"a byte-order mark and other letter case",
+         [](auto& p, auto&) { Write(p, "\xEF\xBB\xBF[settings]\npreviewpages=2\n"); }, true, "2", false},
         {"missing", [](auto&, auto&) {}, false, "", false},
         {"no such entry", [](auto& p, auto&) { Write(p, "[Settings]\nOther=1\n"); }, false, "", false},
         {"a pipe: never waits for a writer", [](auto& p, auto&) { ::mkfifo(p.c_str(), 0600); }, false, "", true},
@@ -123,6 +125,30 @@ TEST_F(Profile, WritesWholeAndReplacesALinkNeverWritingThroughIt)
         EXPECT_FALSE(problem.empty());
         EXPECT_EQ(pipe, fs::is_fifo(path));
     }
+    // A profile that cannot be read is left whole: written with the entry
+    // alone, all the rest of it would be gone. (No permission denies root a
+    // read, so that case runs for other users only.)
+    for (const bool tooLarge : {true, false})
+    {
+        if (!tooLarge && ::geteuid() == 0)
+            continue;
+        fs::remove_all(path);
+        const std::string large = "[Settings]\nPreviewPages=1\n" + std::string(tooLarge ? 100000 : 10, 'x') + "\n";
+        Write(path, large);
+        if (!tooLarge)
+            fs::permissions(path, fs::perms::none);
+        EXPECT_FALSE(WriteProfileValue(path, "Settings", "PreviewPages", "2", problem));
+        EXPECT_FALSE(problem.empty());
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Contents(path), large);
+    }
+    // A byte-order mark or another letter case: the section is found, never
+    // a second one added.
+    fs::remove_all(path);
+    Write(path, "\xEF\xBB\xBF[SETTINGS]\npreviewpages=1\n");
+    ASSERT_TRUE(WriteProfileValue(path, "Settings", "PreviewPages", "2", problem)) << problem;
+    EXPECT_EQ(Contents(path), "[SETTINGS]\nPreviewPages=2\n");
+
     // No temporary file is left behind by any of it.
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
