@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -122,6 +124,30 @@ bool MakeFolders(const std::string& folder)
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// A temporary file of a write that never finished (its process killed) is
+// older than any write takes; one of a write running now is not.
+constexpr int kStaleTemporarySeconds = 60;
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string file = folder + "/" + name;
+        struct stat info{};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtime > kStaleTemporarySeconds)
+            ::unlink(file.c_str());
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 bool ReadProfileValue(const std::string& path, const std::string& section, const std::string& entry,
@@ -151,9 +177,16 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
 {
     problem.clear();
     struct stat info{};
-    if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+    const bool exists = ::lstat(path.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
     {
         problem = S_ISDIR(info.st_mode) ? "a folder is in its place" : "not a regular file; left as it is";
+        return false;
+    }
+    if (exists && S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR))
+    {
+        // Made read-only by its owner: kept as they want it.
+        problem = "read-only; left as it is";
         return false;
     }
     // What was there, if it could be read as a profile, with the entry set.
@@ -215,19 +248,31 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
         problem = "cannot make the folder " + folder;
         return false;
     }
-    std::string temporary = folder + "/." + path.substr(slash + 1) + ".XXXXXX";
+    const std::string prefix = "." + path.substr(slash + 1) + ".";
+    RemoveStaleTemporaries(folder, prefix);
+    std::string temporary = folder + "/" + prefix + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
     {
         problem = std::strerror(errno);
         return false;
     }
+    // The profile keeps the permissions it had (the file a link named, for a
+    // link: its text is in the new profile, and no more readable than it was
+    // there); a new one gets what the user's umask gives a new file.
+    struct stat before{};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode))
+        mode = before.st_mode & 0777;
+    else
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
     const bool written = WriteAll(fd, out) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    // The file keeps the permissions the user's umask gives a new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temporary.c_str(), 0666 & ~mask);
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0)
     {
         problem = std::strerror(errno);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -152,6 +153,44 @@ TEST_F(Profile, WritesWholeAndReplacesALinkNeverWritingThroughIt)
     // No temporary file is left behind by any of it.
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(Profile, KeepsItsPermissionsAndCleansUpAfterAKilledWrite)
+{
+    std::string problem;
+    const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    // Its own permissions stay; a link's become those of the file it named,
+    // whose text the new profile holds.
+    Write(path, "[Settings]\nPreviewPages=1\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteProfileValue(path, "Settings", "PreviewPages", "2", problem)) << problem;
+    EXPECT_EQ(mode(path), fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(path);
+    Write(dir / "private.ini", "[Settings]\nSecret=1\n");
+    fs::permissions(dir / "private.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dir / "private.ini", path);
+    ASSERT_TRUE(WriteProfileValue(path, "Settings", "PreviewPages", "2", problem)) << problem;
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(mode(path), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Read-only: left as it is, and said so.
+    fs::remove(path);
+    Write(path, "[Settings]\nPreviewPages=1\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(WriteProfileValue(path, "Settings", "PreviewPages", "2", problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_EQ(Contents(path), "[Settings]\nPreviewPages=1\n");
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+
+    // The temporary file of a write killed an hour ago goes at the next
+    // write; one of a write running now stays.
+    const fs::path stale = dir / ".pravell4.ini.AbC123", running = dir / ".pravell4.ini.XyZ789";
+    Write(stale, "half");
+    Write(running, "half");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(WriteProfileValue(path, "Settings", "PreviewPages", "2", problem)) << problem;
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running));
 }
 
 TEST(ProfileHome, WithoutHomeTheAccountsHomeFromThePasswordDatabase)
