@@ -3,6 +3,7 @@
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "CPrintInfo.h"
+#include "EndOnSignals.h"
 #include "Resources.h"
 #include "ProfileFile.h"
 #include "PrintService.h"
@@ -362,6 +363,7 @@ int AfxWinMain(int argc, char** argv)
     }
     QApplication qapp(argc, argv);
     QApplication::setStyle(new QuietStyle);
+    AfxEndOnSignals(SaveProfileNow);
     std::atexit(EndIfDisplayLost);
     // Ctrl+Q and friends come from our accelerator table only.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -13,7 +13,10 @@
 #   fifo_full_stderr  the profile is a named pipe and standard error a pipe
 #                 that is full and never read: the program starts anyway
 #                 (its word about the profile cannot be said, and is not waited on)
-# Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland|fifo_full_stderr
+#   signals       SIGTERM, SIGHUP and SIGINT (started with it at its default,
+#                 as a terminal's foreground program is): each ends the program
+#                 with the signal's status, the choice saved first
+# Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland|fifo_full_stderr|signals
 source "$(dirname "$0")/lib.sh"
 program=$1
 case_name=$2
@@ -29,6 +32,26 @@ case "$case_name" in
     ;;
   fifo | fifo_full_stderr) mkfifo "$profile" ;;
 esac
+
+if [[ "$case_name" == signals ]]; then
+  start_xvfb 24
+  for signal in TERM HUP INT; do
+    rm -f "$profile"
+    start_program "$title" env --default-signal=INT "$program"
+    open_preview
+    xdotool key alt+t
+    sleep 0.5
+    xdotool key Escape
+    await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
+    kill -"$signal" "$PID"
+    wait_exit "$PID" 10 || fail "SIG$signal did not end the program"
+    [[ "$EXIT_STATUS" == $((128 + $(kill -l "$signal"))) ]] || fail "status $EXIT_STATUS after SIG$signal"
+    grep -qx "PreviewPages=2" "$profile" 2>/dev/null || fail "SIG$signal ended the program without saving the choice"
+    echo "SIG$signal: status $EXIT_STATUS, the choice saved"
+  done
+  echo "PASS: $name saves its choice when a signal ends it"
+  exit 0
+fi
 
 if [[ "$case_name" == fifo_full_stderr ]]; then
   start_xvfb 24
