@@ -141,7 +141,8 @@ CupsJob::~CupsJob()
 bool CupsJob::Finished() const
 {
     const Stage stage = m_stage.load();
-    return stage == Stage::Printed || stage == Stage::Failed || stage == Stage::Cancelled;
+    return stage == Stage::Printed || stage == Stage::Failed || stage == Stage::Unconfirmed ||
+           stage == Stage::Cancelled;
 }
 
 bool CupsJob::Cancel()
@@ -161,11 +162,16 @@ std::string CupsJob::Error() const
 
 void CupsJob::Fail(const std::string& error)
 {
+    End(Stage::Failed, error);
+}
+
+void CupsJob::End(Stage stage, const std::string& error)
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_error = error;
     }
-    SetStage(Stage::Failed);
+    SetStage(stage);
 }
 
 void CupsJob::SetStage(Stage stage)
@@ -249,9 +255,11 @@ void CupsJob::Confirm(http_t* http, int job)
     // CUPS knows it, then less often, not to keep a slow scheduler busy.
     const auto quickUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kConfirmQuickForMs);
     bool haveDocument = false;
+    bool answered = false;
     for (;;)
     {
         const JobStatus status = AskJobStatus(http, job);
+        answered = answered || status.state != 0;
         if (status.state == IPP_JSTATE_ABORTED || status.state == IPP_JSTATE_CANCELED)
             return Fail("The printer dropped the page.");
         if (status.state == IPP_JSTATE_COMPLETED)
@@ -264,6 +272,17 @@ void CupsJob::Confirm(http_t* http, int job)
         const bool late = std::chrono::steady_clock::now() >= deadline;
         if (haveDocument && late)
             break;
+        if (!haveDocument && late && !answered && !m_cancel)
+        {
+            // CUPS took the whole page and then said nothing more: whether it
+            // holds the page is not known, and it may well print. Cancelling
+            // would drop it if CUPS comes back; saying it failed would have
+            // the user print it twice.
+            return End(Stage::Unconfirmed,
+                       "The page went to the printer, but the print service (CUPS) stopped answering before it "
+                       "showed that it holds the page. The page may still print: look at the printer before "
+                       "printing it again.");
+        }
         if (!haveDocument && (late || m_cancel))
         {
             // A job without its page would only stand in the queue's way.

@@ -52,6 +52,7 @@ public:
         HandedOver,  // CUPS holds the page; watching that it is not dropped
         Printed,
         Failed,
+        Unconfirmed,  // CUPS took the page and went silent: it may print, or not
         Cancelled,
     };
 
@@ -73,6 +74,8 @@ private:
     // Watches a job CUPS has whole for being dropped at once.
     void Confirm(struct _http_s* http, int job);
     void Fail(const std::string& error);
+    // Ends the job at `stage` with `error` as what the user is told.
+    void End(Stage stage, const std::string& error);
     void SetStage(Stage stage);
 
     CupsJobRequest m_request;

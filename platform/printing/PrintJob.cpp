@@ -375,6 +375,12 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
         // The box and its Cancel stay live; the end of the job ends the wait.
         job.WaitForChange(stage, std::chrono::milliseconds(10));
     }
+    if (job.CurrentStage() == CupsJob::Stage::Unconfirmed)
+    {
+        // Not a failure to start anything: what is known, and no more.
+        AfxMessageBox(job.Error().c_str());
+        return FALSE;
+    }
     if (job.CurrentStage() == CupsJob::Stage::Failed)
     {
         AfxMessageBox(("Could not start print job.\n\n" + job.Error()).c_str());

@@ -9,6 +9,9 @@
 #   cut         the connection to CUPS cut in the middle of the page
 #   stall       CUPS stops answering in the middle of the page: the Printing
 #               box's Cancel (Esc) still works, and nothing prints
+#   mute        CUPS takes the whole page and then stops answering: the
+#               message says the page may still print (read from the screen),
+#               the status is not 0, and the page does come out
 #   stall_early CUPS stops answering Qt's own questions about the printer,
 #               after it answered ours: a message within seconds
 #   no_default  queues, but no usable default (LPDEST names a removed one)
@@ -44,7 +47,7 @@ direct_print() {
 # $E2E_TMP/cups.sock, failing a connection past LIMIT bytes towards CUPS.
 start_proxy() {
   local args=("$E2E_TMP/cups.sock" /run/cups/cups.sock "$1")
-  [[ "$2" == stall ]] && args+=(stall)
+  [[ -n "${2:-}" && "$2" != cut ]] && args+=("$2")
   /usr/bin/python3 "$(dirname "$0")/cut_proxy.py" "${args[@]}" >"$E2E_TMP/proxy.log" 2>&1 &
   E2E_PIDS+=($!)
   local i
@@ -120,6 +123,23 @@ case "$case_name" in
     wait_exit "$PID" 20 || fail "Cancel did not end the stalled job"
     [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for a cancelled job"
     no_new_pdf "from a cancelled job"
+    ;;
+  mute)
+    start_proxy 8000 mute
+    CUPS_SERVER="$E2E_TMP/cups.sock" "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
+    PID=$!
+    E2E_PIDS+=($PID)
+    box=$(message_box "$title" 60) || fail "no message after CUPS went quiet"
+    grep -q "muted CUPS" "$E2E_TMP/proxy.log" || fail "the proxy never muted CUPS: $(cat "$E2E_TMP/proxy.log")"
+    sleep 0.5
+    import -window "$box" "$E2E_TMP/box.png"
+    convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box-big.png"
+    said=$(tesseract "$E2E_TMP/box-big.png" - --psm 6 2>/dev/null | tr '\n' ' ')
+    echo "the message reads: $said"
+    grep -qi "may still print" <<<"$said" || fail "the message does not say that the page may still print"
+    xdotool mousemove --window "$box" 5 5 click 1 key Return
+    wait_exit "$PID" 20 || fail "the program did not end after the message"
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 for a page CUPS never confirmed"
     ;;
   stall_early)
     start_proxy 2000 stall

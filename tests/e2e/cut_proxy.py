@@ -5,9 +5,12 @@ Listens on a Unix socket and relays every connection to the real CUPS socket;
 a connection that has carried more than LIMIT bytes towards CUPS (a page being
 sent; the small requests before it stay under) is cut off at once, or with
 "stall" left hanging: nothing more goes either way, as with a scheduler that
-has stopped answering in the middle of the page.
+has stopped answering in the middle of the page. With "mute" the page goes
+through whole and CUPS's answer to it comes back, and from then on no request
+reaches CUPS on any connection, so none is answered: a scheduler that stops
+just after it took the page.
 
-Usage: cut_proxy.py LISTEN_PATH CUPS_PATH LIMIT [stall]
+Usage: cut_proxy.py LISTEN_PATH CUPS_PATH LIMIT [stall|mute]
 """
 import os
 import socket
@@ -16,12 +19,16 @@ import threading
 
 listen_path, cups_path, limit = sys.argv[1], sys.argv[2], int(sys.argv[3])
 stall = len(sys.argv) > 4 and sys.argv[4] == "stall"
+mute = len(sys.argv) > 4 and sys.argv[4] == "mute"
+muted = threading.Event()
 
 
 def relay(client):
     upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     upstream.connect(cups_path)
     done = threading.Event()
+
+    page_sent = threading.Event()
 
     def pump(source, sink, counted):
         carried = 0
@@ -30,6 +37,18 @@ def relay(client):
                 data = source.recv(65536)
                 if not data:
                     break
+                if mute:
+                    if counted and muted.is_set():
+                        continue  # nothing reaches a "stopped" CUPS, so nothing more comes from it
+                    carried += len(data) if counted else 0
+                    if counted and carried > limit:
+                        page_sent.set()
+                    sink.sendall(data)
+                    if not counted and page_sent.is_set() and b"HTTP/1.1 200" in data and not muted.is_set():
+                        # The rest of this answer still comes; no request after it gets through.
+                        print("muted CUPS after it answered the page", flush=True)
+                        muted.set()
+                    continue
                 carried += len(data) if counted else 0
                 if counted and carried > limit:
                     if stall:
