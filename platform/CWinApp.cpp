@@ -20,7 +20,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,53 +28,7 @@ namespace {
 
 CWinApp* g_app = nullptr;
 
-// A switch is a slash, dash or double dash followed by letters (and inner
-// dashes) only: "/p", "-pt", "--help"; a lone "-" or "--" too. Anything else,
-// "/home/me/notes" included, is a file name.
-bool IsSwitch(const std::string& arg, std::string& name)
-{
-    static const std::regex pattern("^(?:/|--?)([A-Za-z][A-Za-z-]*)?$");
-    std::smatch match;
-    if (!std::regex_match(arg, match, pattern))
-        return false;
-    name = match[1].str();
-    for (char& c : name)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return true;
-}
-
 }  // namespace
-
-void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args)
-{
-    bool print = false, printTo = false;
-    std::vector<std::string> names;
-    for (const std::string& arg : args)
-    {
-        std::string name;
-        if (IsSwitch(arg, name))
-        {
-            if (name == "p")
-                print = true;
-            else if (name == "pt")
-                printTo = true;
-            continue;  // other switches mean nothing to these programs
-        }
-        names.push_back(arg);
-    }
-    if (!names.empty())
-    {
-        m_strFileName = names[0];
-        m_nShellCommand = FileOpen;
-        if (print)
-            m_nShellCommand = FilePrint;
-        if (printTo && names.size() > 1)
-        {
-            m_nShellCommand = FilePrintTo;
-            m_strPrinterName = names[1];
-        }
-    }
-}
 
 CWinApp::CWinApp()
 {

@@ -2,33 +2,13 @@
 
 #include "CObject.h"
 #include "CString.h"
+#include "CommandLineInfo.h"
 
 #include <memory>
 #include <vector>
 
 class CFrameWnd;
 class CSingleDocTemplate;
-
-// The command line as the framework reads it: no argument is a new document;
-// a file name opens that file; /p FILE prints it and ends; /pt FILE PRINTER
-// prints it on the named printer. Unknown switches are ignored.
-class CCommandLineInfo
-{
-public:
-    enum ShellCommand
-    {
-        FileNew,
-        FileOpen,
-        FilePrint,
-        FilePrintTo,
-        FileNothing
-    };
-    ShellCommand m_nShellCommand = FileNew;
-    CString m_strFileName;
-    CString m_strPrinterName;
-
-    void ParseArguments(const std::vector<std::string>& args);
-};
 
 // The application: one global object, whose InitInstance the framework calls
 // before it runs the message loop and whose ExitInstance it calls after.

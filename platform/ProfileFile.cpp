@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "ProfileText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -7,46 +9,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
 
 namespace {
 
 // A profile holds a few lines; anything far larger is not one.
 constexpr std::size_t kMaxProfileBytes = 64 * 1024;
-
-std::string Trim(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-}
-
-// Section and entry names match in any letter case, as the profile
-// functions of the system these files come from have them.
-bool SameName(const std::string& a, const std::string& b)
-{
-    return ::strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size())
-    {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return lines;
-}
 
 // Reads the whole file if it is a regular one; never blocks on a pipe.
 bool ReadRegularFile(const std::string& path, std::string& text, std::string& problem)
@@ -156,20 +126,7 @@ bool ReadProfileValue(const std::string& path, const std::string& section, const
     std::string text;
     if (!ReadRegularFile(path, text, problem))
         return false;
-    std::string current;
-    for (const std::string& raw : SplitLines(text))
-    {
-        const std::string line = Trim(raw);
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
-            current = line.substr(1, line.size() - 2);
-        else if (const auto eq = line.find('='); SameName(current, section) && eq != std::string::npos &&
-                                                 SameName(Trim(line.substr(0, eq)), entry))
-        {
-            value = Trim(line.substr(eq + 1));
-            return true;
-        }
-    }
-    return false;
+    return ProfileTextValue(text, section, entry, value);
 }
 
 bool WriteProfileValue(const std::string& path, const std::string& section, const std::string& entry,
@@ -202,44 +159,7 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
             return false;
         }
     }
-    std::vector<std::string> lines = SplitLines(text);
-    std::string current;
-    int sectionEnd = -1;
-    bool done = false;
-    for (std::size_t i = 0; i < lines.size() && !done; ++i)
-    {
-        const std::string line = Trim(lines[i]);
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
-        {
-            current = line.substr(1, line.size() - 2);
-            if (SameName(current, section))
-                sectionEnd = static_cast<int>(i) + 1;
-            continue;
-        }
-        if (!SameName(current, section))
-            continue;
-        if (const auto eq = line.find('='); eq != std::string::npos && SameName(Trim(line.substr(0, eq)), entry))
-        {
-            lines[i] = entry + "=" + value;
-            done = true;
-        }
-        else if (!line.empty())
-            sectionEnd = static_cast<int>(i) + 1;
-    }
-    if (!done)
-    {
-        if (sectionEnd < 0)
-        {
-            if (!lines.empty() && !Trim(lines.back()).empty())
-                lines.emplace_back();
-            lines.push_back("[" + section + "]");
-            sectionEnd = static_cast<int>(lines.size());
-        }
-        lines.insert(lines.begin() + sectionEnd, entry + "=" + value);
-    }
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
+    const std::string out = ProfileTextWithValue(text, section, entry, value);
 
     const auto slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);

@@ -172,6 +172,10 @@ TEST(CommandLine, SwitchesAndFileNames)
         {{"-P", "game.pvl"}, CCommandLineInfo::FilePrint, "game.pvl"},
         {{"/pt", "a", "Office"}, CCommandLineInfo::FilePrintTo, "a"},
         {{"one", "two"}, CCommandLineInfo::FileOpen, "one"},
+        {{"---", "/-p", "-p1"}, CCommandLineInfo::FileOpen, "---"},
+        {{"/\xC3\xA9"}, CCommandLineInfo::FileOpen, "/\xC3\xA9"},
+        // As long as one argument may be: read without running out of stack.
+        {{"/" + std::string(131071, 'p'), "/p" + std::string(131070, '-'), "x"}, CCommandLineInfo::FileOpen, "x"},
     };
     for (const Case& c : cases)
     {
