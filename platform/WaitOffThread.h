@@ -4,7 +4,12 @@
 
 #include <QCoreApplication>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -64,28 +69,72 @@ auto AfxWaitOffThread(Work work) -> decltype(work())
     return std::move(*result);
 }
 
-// The same for work that may never end (a call into a library that waits on
-// CUPS without a deadline): after `seconds` it gives up and returns nothing,
-// leaving the work to finish, or not, on its own. The work must own what it
-// uses: capture by value.
+// How many times the thread `tid` of this process has been put to sleep and
+// woken, or preempted: a thread blocked on a socket adds one each time an
+// answer wakes it. Nothing when the system does not tell.
+inline std::optional<unsigned long long> AfxThreadWakeups(pid_t tid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/status", static_cast<int>(tid));
+    std::FILE* file = std::fopen(path, "re");
+    if (!file)
+        return std::nullopt;
+    unsigned long long total = 0;
+    int found = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, file))
+    {
+        unsigned long long count = 0;
+        if (std::sscanf(line, "voluntary_ctxt_switches: %llu", &count) == 1 ||
+            std::sscanf(line, "nonvoluntary_ctxt_switches: %llu", &count) == 1)
+            total += count, ++found;
+    }
+    std::fclose(file);
+    return found == 2 ? std::optional(total) : std::nullopt;
+}
+
+// The same for work that may never end (a call into a library that asks CUPS
+// several things, each without a deadline). It gives up and returns nothing
+// once the work's thread has not woken for `silence` seconds (no answer came),
+// or after `most` in all: a slow CUPS that keeps answering is waited for, one
+// that stopped is not. Where the system does not tell when a thread wakes, it
+// gives up after twice `silence`. The work is left to finish, or not, on its
+// own, so it must own what it uses: capture by value.
 template <class Work>
-auto AfxWaitOffThreadFor(double seconds, Work work) -> std::optional<decltype(work())>
+auto AfxWaitOffThreadWhileAnswered(double silence, double most, Work work) -> std::optional<decltype(work())>
 {
     using Result = decltype(work());
+    using Clock = std::chrono::steady_clock;
     struct Shared
     {
         std::optional<Result> result;
         AfxDoneSignal done;
+        std::atomic<pid_t> thread{0};
     };
     auto shared = std::make_shared<Shared>();
     std::thread([shared, work]() mutable {
+        shared->thread = static_cast<pid_t>(::syscall(SYS_gettid));
         shared->result.emplace(work());
         shared->done.Set();
     }).detach();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto seconds = [](double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); };
+    const auto started = Clock::now();
+    auto heard = started;
+    std::optional<unsigned long long> wakeupsBefore;
+    bool told = true;
     while (!shared->done.IsSet())
     {
-        if (std::chrono::steady_clock::now() >= deadline)
+        const auto now = Clock::now();
+        if (const pid_t thread = shared->thread; thread != 0 && told)
+        {
+            const auto wakeups = AfxThreadWakeups(thread);
+            told = wakeups.has_value();
+            if (wakeups && wakeupsBefore && *wakeups != *wakeupsBefore)
+                heard = now;
+            wakeupsBefore = wakeups;
+        }
+        const auto patience = told ? seconds(silence) : seconds(2 * silence) - (heard - started);
+        if (now - heard >= patience || now - started >= seconds(most))
             return std::nullopt;
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);

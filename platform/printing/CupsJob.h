@@ -15,6 +15,9 @@
 
 // How long any one request to CUPS may go unanswered.
 inline constexpr double kCupsAnswerSeconds = 5.0;
+// Qt's choice of a printer takes several answers; a CUPS that drips them out
+// still gets no more than this in all.
+inline constexpr double kCupsChoiceMostSeconds = 60.0;
 // How long a job that CUPS has taken is watched for being dropped.
 inline constexpr double kCupsConfirmSeconds = 3.0;
 

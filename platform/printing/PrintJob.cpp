@@ -239,12 +239,13 @@ BOOL printing::PreparePrinting(CPrintInfo& info)
         haveDefault = PrinterSettings::UseDefaultPrinter(cups);
     else
     {
-        // Choosing the printer is Qt's work, which asks CUPS again without a
-        // deadline: it gets one here. A printer object left stuck in such a
-        // call is never touched again in this run.
+        // Choosing the printer is Qt's work, which asks CUPS several things
+        // again, each without a deadline: here CUPS gets as long to answer
+        // each as ours do. A printer object left stuck in such a call is
+        // never touched again in this run.
         std::optional<bool> chosen;
         if (!PrinterSettings::Stuck())
-            chosen = AfxWaitOffThreadFor(2 * kCupsAnswerSeconds, [named, cups] {
+            chosen = AfxWaitOffThreadWhileAnswered(kCupsAnswerSeconds, kCupsChoiceMostSeconds, [named, cups] {
                 if (named.empty())
                     return PrinterSettings::UseDefaultPrinter(cups);
                 PrinterSettings::UsePrinter(QString::fromStdString(named));

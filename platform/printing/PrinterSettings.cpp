@@ -1,5 +1,7 @@
 #include "PrinterSettings.h"
 
+#include "CupsTemporaries.h"
+
 #include <QLocale>
 #include <QPrinterInfo>
 
@@ -120,6 +122,7 @@ std::atomic<bool> g_stuck{false};
 void PrinterSettings::MarkStuck()
 {
     g_stuck = true;
+    RemoveCupsTemporariesAtExit();
 }
 
 bool PrinterSettings::Stuck()

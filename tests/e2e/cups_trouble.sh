@@ -20,6 +20,11 @@
 #   paper       the paper chosen in Print Setup is the paper of the job
 #   signal      no temporary file is left in TMPDIR by a print, whether it
 #               ends normally or by SIGTERM while CUPS keeps it waiting
+#   slow        every answer of CUPS takes 4 s, under the 5 s any one may
+#               take: /p prints, however many answers that makes
+#   slow_ppd    the printer's PPD file, which Qt fetches for a user who may
+#               not read it where CUPS keeps it, never comes: a message, and
+#               no empty temporary file of libcups left in TMPDIR
 # Usage: cups_trouble.sh PROGRAM CASE
 source "$(dirname "$0")/lib.sh"
 require_pdf_printer
@@ -34,7 +39,7 @@ start_xvfb 24
 # message box, and sets EXIT_STATUS and TOOK (seconds to the message).
 direct_print() {
   local started=$SECONDS box
-  "$program" "$@" >"$E2E_TMP/out.log" 2>&1 &
+  "${program[@]}" "$@" >"$E2E_TMP/out.log" 2>&1 &
   PID=$!
   E2E_PIDS+=($PID)
   box=$(message_box "$title") || fail "no message from $*"
@@ -52,7 +57,10 @@ start_proxy() {
   E2E_PIDS+=($!)
   local i
   for i in $(seq 1 50); do
-    grep -qs ready "$E2E_TMP/proxy.log" && return 0
+    if grep -qs ready "$E2E_TMP/proxy.log"; then
+      chmod 666 "$E2E_TMP/cups.sock"  # for a program run as another user
+      return 0
+    fi
     sleep 0.1
   done
   fail "the proxy did not start"
@@ -180,6 +188,45 @@ case "$case_name" in
     wait_exit "$PID" 10 || fail "SIGTERM did not end the program"
     kill -CONT $cupsd_pid
     [[ -z "$(ls -A "$TMPDIR")" ]] || fail "a print ended by SIGTERM left files in TMPDIR: $(ls -A "$TMPDIR")"
+    ;;
+  slow)
+    start_proxy 0 slow=4
+    export TMPDIR="$E2E_TMP/tmp"
+    mkdir -p "$TMPDIR"
+    started=$SECONDS
+    CUPS_SERVER="$E2E_TMP/cups.sock" "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
+    PID=$!
+    E2E_PIDS+=($PID)
+    wait_exit "$PID" 90 || fail "/p had not ended after 90 s: $(message_box "$title" 0 >/dev/null && echo "a message is up")"
+    echo "/p with every answer held 4 s: status $EXIT_STATUS after $((SECONDS - started)) s," \
+      "$(grep -c holding "$E2E_TMP/proxy.log") answers held"
+    [[ "$EXIT_STATUS" == 0 ]] || fail "status $EXIT_STATUS from a CUPS that answered every time"
+    wait_new_pdf "$E2E_TMP/marker" 30 >/dev/null || fail "no page came out"
+    [[ -z "$(ls -A "$TMPDIR")" ]] || fail "a print left files in TMPDIR: $(ls -A "$TMPDIR")"
+    ;;
+  slow_ppd)
+    # As root, libcups reads the PPD file where CUPS keeps it and fetches
+    # nothing: the program runs as a user who may not.
+    run_as=()
+    if [[ $(id -u) -eq 0 ]]; then
+      mkdir -p "$E2E_TMP/bin"
+      cp "$program" "$(dirname "$program")/pravell-printing.so" "$E2E_TMP/bin/"
+      program="$E2E_TMP/bin/$name"
+      chmod 755 "$E2E_TMP" "$E2E_TMP/bin"
+      chmod 644 "$E2E_TMP/notes.txt"
+      run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$E2E_TMP/home")
+      mkdir -m 777 "$E2E_TMP/home"
+    fi
+    start_proxy 0 slowget=30
+    export TMPDIR="$E2E_TMP/tmp"
+    mkdir -m 777 -p "$TMPDIR"
+    program=("${run_as[@]}" "$program")
+    CUPS_SERVER="$E2E_TMP/cups.sock" direct_print /p "$E2E_TMP/notes.txt"
+    grep -q holding "$E2E_TMP/proxy.log" || fail "the proxy held no PPD file: $(cat "$E2E_TMP/proxy.log")"
+    echo "/p with the PPD file held: a message after $TOOK s, status $EXIT_STATUS"
+    [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although the printer could not be set up"
+    left=$(find "$TMPDIR" -maxdepth 1 -type f)
+    [[ -z "$left" ]] || fail "the print left files in TMPDIR: $left"
     ;;
   paper)
     launch "$program" "$title"

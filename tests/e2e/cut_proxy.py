@@ -8,18 +8,25 @@ sent; the small requests before it stay under) is cut off at once, or with
 has stopped answering in the middle of the page. With "mute" the page goes
 through whole and CUPS's answer to it comes back, and from then on no request
 reaches CUPS on any connection, so none is answered: a scheduler that stops
-just after it took the page.
+just after it took the page. With "slow=SECONDS" nothing is cut: every answer
+of CUPS is held for SECONDS before it goes on, a scheduler that is slow but
+never silent for longer; with "slowget=SECONDS" only the answers to GET
+requests (the printer's PPD file that Qt fetches) are held.
 
-Usage: cut_proxy.py LISTEN_PATH CUPS_PATH LIMIT [stall|mute]
+Usage: cut_proxy.py LISTEN_PATH CUPS_PATH LIMIT [stall|mute|slow=SECONDS|slowget=SECONDS]
 """
 import os
 import socket
 import sys
 import threading
+import time
 
 listen_path, cups_path, limit = sys.argv[1], sys.argv[2], int(sys.argv[3])
 stall = len(sys.argv) > 4 and sys.argv[4] == "stall"
 mute = len(sys.argv) > 4 and sys.argv[4] == "mute"
+mode = sys.argv[4] if len(sys.argv) > 4 else ""
+slow = float(mode.split("=")[1]) if mode.startswith(("slow=", "slowget=")) else None
+only_get = mode.startswith("slowget=")
 muted = threading.Event()
 
 
@@ -29,6 +36,7 @@ def relay(client):
     done = threading.Event()
 
     page_sent = threading.Event()
+    gets = []  # for each request on this connection in turn: was it a GET?
 
     def pump(source, sink, counted):
         carried = 0
@@ -37,6 +45,16 @@ def relay(client):
                 data = source.recv(65536)
                 if not data:
                     break
+                if slow is not None:
+                    if counted and data[:8].split(b" ")[0] in (b"GET", b"POST", b"PUT", b"HEAD"):
+                        gets.append(data.startswith(b"GET "))
+                    if not counted and data.startswith(b"HTTP/1.") and not data.startswith(b"HTTP/1.1 100"):
+                        was_get = gets.pop(0) if gets else False
+                        if was_get or not only_get:
+                            print("holding an answer for %g s" % slow, flush=True)
+                            time.sleep(slow)
+                    sink.sendall(data)
+                    continue
                 if mute:
                     if counted and muted.is_set():
                         continue  # nothing reaches a "stopped" CUPS, so nothing more comes from it
