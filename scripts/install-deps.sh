@@ -7,6 +7,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build pkg-config
+  # the fuzz targets: clang with its libFuzzer
+  clang
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev zlib1g-dev libpulse-dev
   # the start-up benchmark's damage timer (bench/xready.c)
   libx11-dev libxext-dev libxdamage-dev libxtst-dev

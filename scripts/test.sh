@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything, and runs every test: first the
 # suites and a scripted end-to-end session of a build with AddressSanitizer
-# and UBSan (LeakSanitizer included), then all suites and end-to-end tests of
-# the normal build.
+# and UBSan (LeakSanitizer included), then the suites and sessions of a build
+# with ThreadSanitizer, a short run of each fuzz target, and all suites and
+# end-to-end tests of the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -35,6 +36,51 @@ cmake --build "$ASAN_DIR" --target core_tests platform_tests plan_game pravell4 
     bash tests/e2e/profile.sh "$ASAN_DIR/app/$program" lost_display
   done
 )
+
+echo "== thread sanitizer build"
+# The CUPS job, the sound thread and the off-thread waits share state with
+# the user interface. Qt itself is not built with ThreadSanitizer: its own
+# threads synchronise in ways the sanitizer cannot see, so accesses made
+# inside Qt's libraries are left out (ignore_noninstrumented_modules); every
+# access our code makes is checked, and no report is suppressed.
+TSAN_DIR=${TSAN_DIR:-build-tsan}
+cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAVELL_TSAN=ON -DPRAVELL_BUILD_BENCH=OFF \
+  -DPRAVELL_WERROR=ON >/dev/null
+cmake --build "$TSAN_DIR" --target core_tests platform_tests plan_game pravell4 pravell6
+(
+  reports=$(mktemp -d)
+  trap 'rm -rf "$reports"' EXIT
+  export TSAN_OPTIONS="ignore_noninstrumented_modules=1 log_path=$reports/report"
+  export PRAVELL_STORM_STEPS=3000
+  "$TSAN_DIR/tests/core_tests" --gtest_brief=1
+  QT_QPA_PLATFORM=offscreen "$TSAN_DIR/tests/platform_tests" --gtest_brief=1
+  sessions=(
+    "tests/e2e/sound.sh $TSAN_DIR/app/pravell4"
+    "tests/e2e/sound_hung.sh $TSAN_DIR/app/pravell4 stopped"
+    "tests/e2e/sound_hung.sh $TSAN_DIR/app/pravell6 killed"
+  )
+  if lpstat -d 2>/dev/null | grep -q ': PDF$'; then  # sessions that print need the PDF queue
+    sessions+=(
+      "tests/e2e/play.sh $TSAN_DIR/app/pravell6 $TSAN_DIR/tests/plan_game print"
+      "tests/e2e/cups_trouble.sh $TSAN_DIR/app/pravell4 hung"
+      "tests/e2e/cups_trouble.sh $TSAN_DIR/app/pravell4 cut"
+      "tests/e2e/cups_trouble.sh $TSAN_DIR/app/pravell4 mute"
+    )
+  fi
+  for session in "${sessions[@]}"; do
+    echo "-- $session"
+    # shellcheck disable=SC2086  # each session is a command and its words
+    E2E_EXIT=1 bash $session
+  done
+  if compgen -G "$reports/report*" >/dev/null; then
+    cat "$reports"/report*
+    echo "ThreadSanitizer found a data race" >&2
+    exit 1
+  fi
+)
+
+echo "== fuzz targets"
+scripts/fuzz.sh
 
 echo "== normal build"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
