@@ -1,17 +1,15 @@
 #include "ProfileFile.h"
 
 #include "ProfileText.h"
+#include "WholeFile.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 
 namespace {
 
@@ -66,21 +64,6 @@ bool ReadRegularFile(const std::string& path, std::string& text, std::string& pr
     return true;
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size())
-    {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 bool MakeFolders(const std::string& folder)
 {
     if (folder.empty())
@@ -92,30 +75,6 @@ bool MakeFolders(const std::string& folder)
     if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
         return false;
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-// A temporary file of a write that never finished (its process killed) is
-// older than any write takes; one of a write running now is not.
-constexpr int kStaleTemporarySeconds = 60;
-
-void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix)
-{
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    const time_t now = ::time(nullptr);
-    while (const dirent* entry = ::readdir(dir))
-    {
-        const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        const std::string file = folder + "/" + name;
-        struct stat info{};
-        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            now - info.st_mtime > kStaleTemporarySeconds)
-            ::unlink(file.c_str());
-    }
-    ::closedir(dir);
 }
 
 }  // namespace
@@ -168,38 +127,11 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
         problem = "cannot make the folder " + folder;
         return false;
     }
-    const std::string prefix = "." + path.substr(slash + 1) + ".";
-    RemoveStaleTemporaries(folder, prefix);
-    std::string temporary = folder + "/" + prefix + "XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-    {
-        problem = std::strerror(errno);
-        return false;
-    }
-    // The profile keeps the permissions it had (the file a link named, for a
-    // link: its text is in the new profile, and no more readable than it was
-    // there); a new one gets what the user's umask gives a new file.
-    struct stat before{};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode))
-        mode = before.st_mode & 0777;
-    else
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
-    const bool written = WriteAll(fd, out) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0)
-    {
-        problem = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    // Written whole beside it: a link in its place is replaced, never
+    // written through, and the new profile keeps the permissions of the
+    // file it named (its text is in the new profile, and no more readable
+    // than it was there).
+    return AfxWriteWholeFile(path, out, problem);
 }
 
 std::string UserHomeFolder()

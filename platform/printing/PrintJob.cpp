@@ -9,8 +9,10 @@
 #include "CWinApp.h"
 #include "DeviceSurface.h"
 #include "DialogOverFrame.h"
+#include "PageFile.h"
 #include "PageRecording.h"
 #include "PreviewWindow.h"
+#include "PrintDialog.h"
 #include "PrintCommands.h"
 #include "PrinterSettings.h"
 
@@ -293,7 +295,7 @@ BOOL printing::PreparePrinting(CPrintInfo& info)
             accepted = g_printDialogHook();
         else
         {
-            CentredDialog<QPrintDialog> dialog(&printer, MainWidget());
+            PrintDialog dialog(&printer, MainWidget());
             dialog.setMinMax(pd.nMinPage, pd.nMaxPage);
             dialog.setFromTo(pd.nMinPage, pd.nMaxPage);
             dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -425,16 +427,14 @@ BOOL printing::RunJob(CView& view, CPrintInfo& info)
     {
         // Into a file (the print dialog's "Print to File", or the tests').
         box.HandOver(QStringLiteral("Page 1, written to the file"));
-        QPainter painter;
-        if (!painter.begin(&printer))
-            AfxMessageBox("Could not start print job.\n\nThe file cannot be written.");
-        else
-        {
-            dc.Recording().Play(painter, Ink::AsIs(1.0));
-            printed = painter.end() && printer.printerState() != QPrinter::Error ? TRUE : FALSE;
-            if (!printed)
-                AfxMessageBox("The page could not be written to the file.");
-        }
+        const std::vector<char> pdf = PageAsPdf(dc, printer.pageLayout(), printer.resolution(), title);
+        std::string problem;
+        printed = WritePageFile(printer.outputFileName().toLocal8Bit().toStdString(),
+                                std::string(pdf.begin(), pdf.end()), problem)
+                      ? TRUE
+                      : FALSE;
+        if (!printed)
+            AfxMessageBox(("The page could not be written to the file.\n\n" + problem).c_str());
     }
     else
         printed = SendToCups(dc, printer, title, box);
