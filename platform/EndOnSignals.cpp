@@ -6,12 +6,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <vector>
 
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
 void (*g_beforeEnd)() = nullptr;
+std::vector<std::function<void()>*> g_beforeSignalEnd;  // the main thread's alone
 
 // Only what is safe in a signal handler: the signal's number down the pipe,
 // for the main thread to act on.
@@ -23,6 +26,8 @@ void PassOn(int signal)
 
 void EndFor(int signal)
 {
+    for (auto action = g_beforeSignalEnd.rbegin(); action != g_beforeSignalEnd.rend(); ++action)
+        (**action)();
     if (g_beforeEnd)
         g_beforeEnd();
     std::signal(signal, SIG_DFL);
@@ -53,4 +58,15 @@ void AfxEndOnSignals(void (*beforeEnd)())
         action.sa_flags = SA_RESTART;
         ::sigaction(signal, &action, nullptr);
     }
+}
+
+AfxBeforeSignalEnd::AfxBeforeSignalEnd(std::function<void()> action) : m_action(std::move(action))
+{
+    g_beforeSignalEnd.push_back(&m_action);
+}
+
+AfxBeforeSignalEnd::~AfxBeforeSignalEnd()
+{
+    g_beforeSignalEnd.erase(std::remove(g_beforeSignalEnd.begin(), g_beforeSignalEnd.end(), &m_action),
+                            g_beforeSignalEnd.end());
 }

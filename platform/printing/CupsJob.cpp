@@ -26,28 +26,35 @@ struct HttpCloser
 };
 using Connection = std::unique_ptr<http_t, HttpCloser>;
 
-Connection Connect(std::string& error)
+Connection Connect(std::string& error, double seconds = kCupsAnswerSeconds)
 {
     int cancel = 0;
     Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 static_cast<int>(kCupsAnswerSeconds * 1000), &cancel));
+                                 static_cast<int>(seconds * 1000), &cancel));
     if (!http)
     {
         error = "The print service (CUPS) cannot be reached.";
         return http;
     }
-    httpSetTimeout(http.get(), kCupsAnswerSeconds, GiveUp, nullptr);
+    httpSetTimeout(http.get(), seconds, GiveUp, nullptr);
     return http;
 }
 
+// What went wrong, with what CUPS said of it when that says more: libcups
+// leaves "successful-ok", or the "Success" of an errno of 0, as the last
+// error when the failure was not CUPS's answer (a connection that timed out).
 std::string LastCupsError(const char* what)
 {
     const char* detail = cupsLastErrorString();
     std::string message = what;
-    if (detail && *detail)
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && detail && *detail &&
+        std::strcmp(detail, "successful-ok") != 0 && std::strcmp(detail, "Success") != 0)
         message += std::string(" (") + detail + ")";
     return message;
 }
+
+// Cancelling as the program ends waits no longer than this on CUPS.
+constexpr double kCancelAtEndSeconds = 1.5;
 
 // The job's state and how many documents CUPS holds for it, as CUPS tells
 // them; a state of 0 when it does not answer.
@@ -154,6 +161,16 @@ bool CupsJob::Cancel()
     return true;
 }
 
+void CupsJob::CancelAsProgramEnds()
+{
+    const int job = m_jobId;
+    if (!Cancel() || job <= 0)
+        return;
+    std::string error;
+    if (Connection http = Connect(error, kCancelAtEndSeconds))
+        cupsCancelJob2(http.get(), m_request.printer.c_str(), job, 0);
+}
+
 std::string CupsJob::Error() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -220,6 +237,7 @@ void CupsJob::Run()
     cupsFreeOptions(count, options);
     if (job <= 0)
         return Fail(LastCupsError("The printer would not take the job."));
+    m_jobId = job;
 
     bool sent = cupsStartDocument(http.get(), printer, job, "page", CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
     constexpr std::size_t kChunk = 64 * 1024;

@@ -68,6 +68,10 @@ public:
     bool Finished() const;
     // False once the page has been handed over: it can no longer be stopped.
     bool Cancel();
+    // The program is ending: a job CUPS is still receiving is cancelled at
+    // once, on a connection of its own and waiting little on CUPS, as the
+    // job's thread may be held up; it would stand in the queue for minutes.
+    void CancelAsProgramEnds();
     std::string Error() const;
     // Returns when the stage is no longer `seen`, or after `most`.
     void WaitForChange(Stage seen, std::chrono::milliseconds most) const;
@@ -84,6 +88,7 @@ private:
     CupsJobRequest m_request;
     std::atomic<Stage> m_stage{Stage::Connecting};
     std::atomic<bool> m_cancel{false};
+    std::atomic<int> m_jobId{0};  // once CUPS has made the job
     mutable std::mutex m_mutex;  // the error, and the stage's changes for waiters
     mutable std::condition_variable m_changed;
     std::string m_error;

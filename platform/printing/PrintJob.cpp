@@ -9,6 +9,7 @@
 #include "CWinApp.h"
 #include "DeviceSurface.h"
 #include "DialogOverFrame.h"
+#include "EndOnSignals.h"
 #include "PageFile.h"
 #include "PageRecording.h"
 #include "PreviewWindow.h"
@@ -353,6 +354,8 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
     const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
     CupsJob job({printer.printerName().toStdString(), title.toStdString(), PwgMediaName(paper.width(), paper.height()),
                  PageAsPdf(dc, layout, printer.resolution(), title)});
+    // A signal that ends the program mid-job takes the job with it.
+    const AfxBeforeSignalEnd cancelAtEnd([&job] { job.CancelAsProgramEnds(); });
     bool cancelAsked = false;
     std::optional<CupsJob::Stage> shown;
     while (!job.Finished())

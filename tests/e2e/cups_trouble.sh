@@ -20,6 +20,8 @@
 #   paper       the paper chosen in Print Setup is the paper of the job
 #   signal      no temporary file is left in TMPDIR by a print, whether it
 #               ends normally or by SIGTERM while CUPS keeps it waiting
+#   killed      /p ended by SIGTERM while CUPS is still receiving the page:
+#               the job goes with it, never left in the queue for minutes
 #   slow        every answer of CUPS takes 4 s, under the 5 s any one may
 #               take: /p prints, however many answers that makes
 #   slow_ppd    the printer's PPD file, which Qt fetches for a user who may
@@ -35,8 +37,17 @@ title="Pravell${name#pravell}"
 echo >"$E2E_TMP/notes.txt"
 start_xvfb 24
 
+# box_text BOX: the message box's text, read off the screen.
+box_text() {
+  sleep 0.5
+  import -window "$1" "$E2E_TMP/box.png"
+  convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box-big.png"
+  tesseract "$E2E_TMP/box-big.png" - --psm 6 2>/dev/null | tr '\n' ' '
+}
+
 # direct_print ARGS...: runs the program's command-line print, answers its
-# message box, and sets EXIT_STATUS and TOOK (seconds to the message).
+# message box, and sets EXIT_STATUS, TOOK (seconds to the message) and SAID
+# (its text).
 direct_print() {
   local started=$SECONDS box
   "${program[@]}" "$@" >"$E2E_TMP/out.log" 2>&1 &
@@ -44,6 +55,7 @@ direct_print() {
   E2E_PIDS+=($PID)
   box=$(message_box "$title") || fail "no message from $*"
   TOOK=$((SECONDS - started))
+  SAID=$(box_text "$box")
   xdotool mousemove --window "$box" 5 5 click 1 key Return
   wait_exit "$PID" 20 || fail "the program did not end after the message"
 }
@@ -80,8 +92,10 @@ case "$case_name" in
     trap 'kill -CONT $cupsd_pid 2>/dev/null; e2e_cleanup' EXIT
     kill -STOP $cupsd_pid
     direct_print /p "$E2E_TMP/notes.txt"
-    echo "/p with CUPS stopped: a message after $TOOK s, status $EXIT_STATUS"
+    echo "/p with CUPS stopped: a message after $TOOK s, status $EXIT_STATUS: $SAID"
     ((TOOK <= 30)) || fail "the message took $TOOK s"
+    # What libcups says when it has nothing to say is no reason.
+    grep -qiE "success" <<<"$SAID" && fail "the message passes on libcups's empty reason"
     [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 with CUPS stopped"
 
     launch "$program" "$title"
@@ -139,10 +153,7 @@ case "$case_name" in
     E2E_PIDS+=($PID)
     box=$(message_box "$title" 60) || fail "no message after CUPS went quiet"
     grep -q "muted CUPS" "$E2E_TMP/proxy.log" || fail "the proxy never muted CUPS: $(cat "$E2E_TMP/proxy.log")"
-    sleep 0.5
-    import -window "$box" "$E2E_TMP/box.png"
-    convert "$E2E_TMP/box.png" -colorspace Gray -resize 300% "$E2E_TMP/box-big.png"
-    said=$(tesseract "$E2E_TMP/box-big.png" - --psm 6 2>/dev/null | tr '\n' ' ')
+    said=$(box_text "$box")
     echo "the message reads: $said"
     grep -qi "may still print" <<<"$said" || fail "the message does not say that the page may still print"
     xdotool mousemove --window "$box" 5 5 click 1 key Return
@@ -188,6 +199,20 @@ case "$case_name" in
     wait_exit "$PID" 10 || fail "SIGTERM did not end the program"
     kill -CONT $cupsd_pid
     [[ -z "$(ls -A "$TMPDIR")" ]] || fail "a print ended by SIGTERM left files in TMPDIR: $(ls -A "$TMPDIR")"
+    ;;
+  killed)
+    start_proxy 8000 stall
+    CUPS_SERVER="$E2E_TMP/cups.sock" "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
+    PID=$!
+    E2E_PIDS+=($PID)
+    for i in $(seq 1 100); do grep -q stalled "$E2E_TMP/proxy.log" && break; sleep 0.1; done
+    grep -q stalled "$E2E_TMP/proxy.log" || fail "the proxy never held the page up"
+    lpstat -o PDF | grep -q . || fail "no job in the queue while the page was on its way"
+    kill -TERM "$PID"
+    wait_exit "$PID" 10 || fail "SIGTERM did not end the program"
+    for i in $(seq 1 50); do lpstat -o PDF | grep -q . || break; sleep 0.1; done
+    left=$(lpstat -o PDF)
+    [[ -z "$left" ]] || { cancel -a PDF; fail "the job was left in the queue: $left"; }
     ;;
   slow)
     start_proxy 0 slow=4
