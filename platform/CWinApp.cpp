@@ -185,7 +185,13 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
     const std::string path = GetProfilePath().Str();
     std::string problem;
     if (path.empty())
+    {
+        // Said once, as other profile problems are: a setting that silently
+        // does not stick looks like a fault of the program.
+        ReportProfileProblem("(none)", "there is no home folder (HOME is not set, and the account has none)",
+                             "the setting is not kept");
         return FALSE;
+    }
     if (!WriteProfileValue(path, section, entry, std::to_string(value), problem))
     {
         ReportProfileProblem(path, problem, "the setting is not kept");

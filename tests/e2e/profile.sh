@@ -16,7 +16,15 @@
 #   signals       SIGTERM, SIGHUP and SIGINT (started with it at its default,
 #                 as a terminal's foreground program is): each ends the program
 #                 with the signal's status, the choice saved first
-# Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland|fifo_full_stderr|signals
+#   unreadable    a profile too large to be one (70 kB): left whole, and said so
+#   modes         a 0600 profile stays 0600; a link to a 0600 file becomes a
+#                 0600 profile; a read-only profile is left as it is
+#   stale_temp    a temporary file of a profile write killed minutes ago is
+#                 removed by the next write; one of a write running now is not
+#   no_home       no HOME and an account the system does not know: the
+#                 choice cannot be kept, and the program says so
+# Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland|fifo_full_stderr|signals|
+#                           unreadable|modes|stale_temp|no_home
 source "$(dirname "$0")/lib.sh"
 program=$1
 case_name=$2
@@ -52,6 +60,80 @@ if [[ "$case_name" == signals ]]; then
   echo "PASS: $name saves its choice when a signal ends it"
   exit 0
 fi
+
+# two_pages_and_exit COMMAND...: starts the program, chooses two pages in the
+# print preview, and ends it with File > Exit (status 0).
+two_pages_and_exit() {
+  start_program "$title" "$@"
+  open_preview
+  xdotool key alt+t
+  sleep 0.5
+  xdotool key Escape
+  await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
+  exit_by_menu "$PID"
+  [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+}
+
+case "$case_name" in
+  unreadable)
+    start_xvfb 24
+    { echo "[Settings]"; echo "PreviewPages=1"; for i in $(seq 1 3500); do echo "Note$i=kept as it is"; done; } >"$profile"
+    cp "$profile" "$E2E_TMP/before.ini"
+    two_pages_and_exit "$program"
+    cmp -s "$profile" "$E2E_TMP/before.ini" || fail "the profile was rewritten: $(head -c 200 "$profile")"
+    grep -q "too large for a profile" "$E2E_TMP/out.log" || fail "no word about the profile: $(head -3 "$E2E_TMP/out.log")"
+    echo "said: $(cat "$E2E_TMP/out.log")"
+    ;;
+  modes)
+    start_xvfb 24
+    printf '[Settings]\nPreviewPages=1\n' >"$profile"
+    chmod 600 "$profile"
+    two_pages_and_exit "$program"
+    grep -qx "PreviewPages=2" "$profile" || fail "the 0600 profile does not keep the choice"
+    [[ $(stat -c %a "$profile") == 600 ]] || fail "a 0600 profile became $(stat -c %a "$profile")"
+    rm -f "$profile"
+    printf '[Settings]\nPreviewPages=1\nsecret=1\n' >"$E2E_TMP/private.ini"
+    chmod 600 "$E2E_TMP/private.ini"
+    ln -s "$E2E_TMP/private.ini" "$profile"
+    two_pages_and_exit "$program"
+    [[ -f "$profile" && ! -L "$profile" ]] || fail "the link was not replaced by a profile of its own"
+    [[ $(stat -c %a "$profile") == 600 ]] || fail "the text of a 0600 file went into a $(stat -c %a "$profile") profile"
+    rm -f "$profile"
+    printf '[Settings]\nPreviewPages=1\n' >"$profile"
+    chmod 444 "$profile"
+    two_pages_and_exit "$program"
+    grep -qx "PreviewPages=1" "$profile" || fail "the read-only profile was rewritten"
+    [[ $(stat -c %a "$profile") == 444 ]] || fail "the read-only profile became $(stat -c %a "$profile")"
+    grep -q "read-only; left as it is" "$E2E_TMP/out.log" || fail "no word about the read-only profile"
+    ;;
+  stale_temp)
+    start_xvfb 24
+    folder=$(dirname "$profile")
+    touch -d '-5 minutes' "$folder/.$name.ini.Ab12Cd"
+    touch "$folder/.$name.ini.Ef34Gh"
+    two_pages_and_exit "$program"
+    grep -qx "PreviewPages=2" "$profile" || fail "the profile does not keep the choice"
+    [[ ! -e "$folder/.$name.ini.Ab12Cd" ]] || fail "the temporary file of a write killed 5 minutes ago is still there"
+    [[ -e "$folder/.$name.ini.Ef34Gh" ]] || fail "the temporary file of a write running now was removed"
+    ;;
+  no_home)
+    [[ $(id -u) -eq 0 ]] || { echo "SKIP: running as an account the system does not know needs root"; exit 77; }
+    start_xvfb 24
+    mkdir -p "$E2E_TMP/bin"
+    cp "$program" "$(dirname "$program")/pravell-printing.so" "$E2E_TMP/bin/"
+    chmod 755 "$E2E_TMP" "$E2E_TMP/bin"
+    two_pages_and_exit setpriv --reuid=54321 --regid=54321 --clear-groups \
+      env -u HOME -u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR "$E2E_TMP/bin/$name"
+    grep -q "no home folder" "$E2E_TMP/out.log" || fail "nothing said of the choice not kept: $(head -3 "$E2E_TMP/out.log")"
+    echo "said: $(cat "$E2E_TMP/out.log")"
+    ;;
+esac
+case "$case_name" in
+  unreadable | modes | stale_temp | no_home)
+    echo "PASS: $name, profile case $case_name"
+    exit 0
+    ;;
+esac
 
 if [[ "$case_name" == fifo_full_stderr ]]; then
   start_xvfb 24
