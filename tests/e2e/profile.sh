@@ -21,10 +21,13 @@
 #                 0600 profile; a read-only profile is left as it is
 #   stale_temp    a temporary file of a profile write killed minutes ago is
 #                 removed by the next write; one of a write running now is not
+#   bom           a profile an editor saved with a byte-order mark and its
+#                 names in other letter case: the entry is found and set, and
+#                 no second [Settings] appended
 #   no_home       no HOME and an account the system does not know: the
 #                 choice cannot be kept, and the program says so
 # Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland|fifo_full_stderr|signals|
-#                           unreadable|modes|stale_temp|no_home
+#                           unreadable|modes|stale_temp|bom|no_home
 source "$(dirname "$0")/lib.sh"
 program=$1
 case_name=$2
@@ -116,6 +119,14 @@ case "$case_name" in
     [[ ! -e "$folder/.$name.ini.Ab12Cd" ]] || fail "the temporary file of a write killed 5 minutes ago is still there"
     [[ -e "$folder/.$name.ini.Ef34Gh" ]] || fail "the temporary file of a write running now was removed"
     ;;
+  bom)
+    start_xvfb 24
+    printf '\xef\xbb\xbf[settings]\r\npreviewpages = 1\r\n' >"$profile"
+    two_pages_and_exit "$program"
+    [[ $(grep -ci '^\(.\{3\}\)\?\[settings\]' "$profile") == 1 ]] || fail "a second [Settings] was appended: $(cat -A "$profile")"
+    [[ $(grep -ci 'previewpages' "$profile") == 1 ]] || fail "the entry is there twice: $(cat -A "$profile")"
+    grep -q "PreviewPages=2" "$profile" || fail "the choice was not kept: $(cat -A "$profile")"
+    ;;
   no_home)
     [[ $(id -u) -eq 0 ]] || { echo "SKIP: running as an account the system does not know needs root"; exit 77; }
     start_xvfb 24
@@ -129,7 +140,7 @@ case "$case_name" in
     ;;
 esac
 case "$case_name" in
-  unreadable | modes | stale_temp | no_home)
+  unreadable | modes | stale_temp | bom | no_home)
     echo "PASS: $name, profile case $case_name"
     exit 0
     ;;
