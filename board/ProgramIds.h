@@ -18,6 +18,6 @@ inline constexpr UINT IDS_PRAVELL6_START_SOUND = 101;
 inline constexpr UINT IDS_PRAVELL6_SOLVED_SOUND = 131;
 
 // The year of the copyright notices (instructions, about box, version
-// resource). A macro so that it can be spliced into string literals.
-#define PRAVELL_YEAR "2026"
+// resource) and the version, from the project's one version source.
+#include "PravellVersion.h"
 #define PRAVELL_MAKER "Larkspur Puzzle Works"

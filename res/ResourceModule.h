@@ -61,8 +61,8 @@ class ProgramResourceSet
     static constexpr const AfxDialogTemplate* kDialogs[] = {&kAboutBox};
 
     static constexpr AfxVersionInfo kVersion = {
-        "1, 0, 0, 1",
-        "1, 0, 0, 1",
+        PRAVELL_VERSION_COMMAS,
+        PRAVELL_VERSION_COMMAS,
         P.versionDescription,
         P.internalName,
         P.originalFilename,
