@@ -74,8 +74,11 @@ void PaintStar(CDC& dc, const PravellProgram& program, const PuzzleState& puzzle
     const auto& y = layout.m_nNodeY;
     // White discs over the line ends, rims in the rim pen; they also wipe the old letters.
     dc.SelectObject(&rim);
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(variant.nNodes); ++k)
-        dc.Ellipse(x[k] - 2 * u, y[k] - 2 * u, x[k] + 2 * u, y[k] + 2 * u);
+    for (int k = 1; k <= variant.nNodes; ++k)
+    {
+        const CRect box = layout.NodeBox(k);
+        dc.Ellipse(box.left, box.top, box.right, box.bottom);
+    }
 
     CFont font;
     if (font.CreateFont(2 * u, 0, 0, 0, 500, 0, 0, 0, ANSI_CHARSET, OUT_DEVICE_PRECIS, CLIP_DEFAULT_PRECIS,

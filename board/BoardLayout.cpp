@@ -46,6 +46,21 @@ BoardLayout PlaceBoard(const PravellProgram& program, int unit, int width, int h
     return b;
 }
 
+int NodeAt(const PravellProgram& program, const BoardLayout& layout, CPoint point)
+{
+    const long long r = layout.NodeRadius();
+    for (int k = 1; k <= program.puzzle.nNodes; ++k)
+    {
+        // 64-bit, and far points turned away before squaring: a point far
+        // outside the window must not overflow the square.
+        const CPoint c = layout.NodeCentre(k);
+        const long long dx = static_cast<long long>(point.x) - c.x, dy = static_cast<long long>(point.y) - c.y;
+        if (dx > -r && dx < r && dy > -r && dy < r && dx * dx + dy * dy < r * r)
+            return k;
+    }
+    return 0;
+}
+
 BoardLayout LayoutBoard(const PravellProgram& program, int unit, int clientWidth, int clientHeight)
 {
     // Bars edge to edge with a pixel between them; the star 2u below the centre.
@@ -56,11 +71,11 @@ bool IsPlayable(const PravellProgram& program, const BoardLayout& b, int clientW
 {
     auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < clientWidth && y < clientHeight; };
     const int n = program.puzzle.nNodes;
-    const int reach = 2 * b.m_nUnit + 1;  // a circle's radius and the outer half of its rim
+    const int reach = b.NodeRadius() + 1;  // a circle's radius and the outer half of its rim
     for (int k = 1; k <= n; ++k)
     {
-        const int x = b.m_nNodeX[static_cast<std::size_t>(k)], y = b.m_nNodeY[static_cast<std::size_t>(k)];
-        if (!inside(x - reach, y - reach) || !inside(x + reach - 1, y + reach - 1))
+        const CPoint c = b.NodeCentre(k);
+        if (!inside(c.x - reach, c.y - reach) || !inside(c.x + reach - 1, c.y + reach - 1))
             return false;
     }
     const int centreX = b.BarX(program.puzzle.nCentre);

@@ -20,7 +20,25 @@ struct BoardLayout
     std::array<int, 17> m_nNodeY{};
 
     int BarX(int slot) const { return m_nGuideOrigin + slot * m_nBarPitch; }
+
+    // A node's circle as the drawing, the mouse, the keys and screen readers
+    // all take it: its centre, a radius of 2u, and the square around it.
+    CPoint NodeCentre(int node) const
+    {
+        const auto k = static_cast<std::size_t>(node);
+        return CPoint(m_nNodeX[k], m_nNodeY[k]);
+    }
+    int NodeRadius() const { return 2 * m_nUnit; }
+    CRect NodeBox(int node) const
+    {
+        const CPoint c = NodeCentre(node);
+        const int r = NodeRadius();
+        return CRect(c.x - r, c.y - r, c.x + r, c.y + r);
+    }
 };
+
+// The node whose circle holds the point (strictly inside the radius), or 0.
+int NodeAt(const PravellProgram& program, const BoardLayout& layout, CPoint point);
 
 // The units the width table offers, largest last.
 inline constexpr std::array<int, 5> kUnits = {8, 10, 12, 16, 20};

@@ -18,8 +18,8 @@ constexpr std::array<const char*, 8> kSides = {"right",       "upper right", "to
 
 double DistanceFromCentre(const BoardLayout& layout, int node)
 {
-    const auto k = static_cast<std::size_t>(node);
-    return std::hypot(layout.m_nNodeX[k] - layout.m_nNodeX[0], layout.m_nNodeY[k] - layout.m_nNodeY[0]);
+    const CPoint at = layout.NodeCentre(node), centre = layout.NodeCentre(0);
+    return std::hypot(at.x - centre.x, at.y - centre.y);
 }
 
 }  // namespace
@@ -52,9 +52,9 @@ std::string NodePlaceWords(const PravellProgram& program, const BoardLayout& lay
         farthest = std::max(farthest, DistanceFromCentre(layout, k));
     }
     const bool outer = DistanceFromCentre(layout, node) > (nearest + farthest) / 2;
-    const auto k = static_cast<std::size_t>(node);
+    const CPoint at = layout.NodeCentre(node), centre = layout.NodeCentre(0);
     // Screen y grows downwards; the angle is taken with y up.
-    const double angle = std::atan2(layout.m_nNodeY[0] - layout.m_nNodeY[k], layout.m_nNodeX[k] - layout.m_nNodeX[0]);
+    const double angle = std::atan2(centre.y - at.y, at.x - centre.x);
     const int sector = static_cast<int>(std::lround(angle / (std::numbers::pi / 4))) & 7;
     return std::string(outer ? "outer point, " : "inner point, ") + kSides[static_cast<std::size_t>(sector)];
 }

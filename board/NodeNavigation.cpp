@@ -16,13 +16,14 @@ int StepFromNode(const PravellProgram& program, const BoardLayout& layout, int f
             ++at;
         return round[static_cast<std::size_t>((at + (step == NodeStep::Next ? 1 : n - 1)) % n)];
     }
-    const auto at = [&](int k) { return static_cast<std::size_t>(k); };
+    const CPoint origin = layout.NodeCentre(from);
     long long best = std::numeric_limits<long long>::max();
     int bestNode = from;
     for (int k = 1; k <= n; ++k)
     {
-        const long long dx = layout.m_nNodeX[at(k)] - layout.m_nNodeX[at(from)];
-        const long long dy = layout.m_nNodeY[at(k)] - layout.m_nNodeY[at(from)];
+        const CPoint there = layout.NodeCentre(k);
+        const long long dx = static_cast<long long>(there.x) - origin.x;
+        const long long dy = static_cast<long long>(there.y) - origin.y;
         long long ahead = 0, aside = 0;
         switch (step)
         {

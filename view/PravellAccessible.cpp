@@ -85,12 +85,7 @@ AccRole CPravellView::GetAccessibleRole(int part) const
 CRect CPravellView::GetAccessibleLocation(int part) const
 {
     const PuzzleVariant& v = m_program.puzzle;
-    const int r = 2 * m_layout.m_nUnit;
-    const auto disc = [&](int node) {
-        const auto k = static_cast<std::size_t>(node);
-        return CRect(m_layout.m_nNodeX[k] - r, m_layout.m_nNodeY[k] - r, m_layout.m_nNodeX[k] + r,
-                     m_layout.m_nNodeY[k] + r);
-    };
+    const auto disc = [&](int node) { return m_layout.NodeBox(node); };
     if (part == 0 || part >= NewsPart(v))
         return CView::GetAccessibleLocation(0);
     if (part <= v.nNodes)

@@ -107,8 +107,7 @@ void CPravellView::ShowOverlay()
 {
     std::vector<OverlayRing> rings;
     const auto ringAt = [&](int node, int gap, bool strong) {
-        const auto k = static_cast<std::size_t>(node);
-        rings.push_back({CPoint(m_layout.m_nNodeX[k], m_layout.m_nNodeY[k]), 2 * m_layout.m_nUnit + gap, strong});
+        rings.push_back({m_layout.NodeCentre(node), m_layout.NodeRadius() + gap, strong});
     };
     // A locked board takes no keys, so it shows no mark.
     if (m_state.m_bLocked != 1 && m_state.m_nKeyNode > 0)

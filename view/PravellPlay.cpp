@@ -3,19 +3,12 @@
 #include "BoardDrawing.h"
 #include "PravellView.h"
 
-#include <cmath>
+#include <cstdlib>
+
 
 int CPravellView::NodeAt(CPoint point) const
 {
-    for (int k = 1; k <= m_program.puzzle.nNodes; ++k)
-    {
-        // 64-bit: a point far outside the window must not overflow the square.
-        const long long dx = static_cast<long long>(point.x) - m_layout.m_nNodeX[static_cast<std::size_t>(k)];
-        const long long dy = static_cast<long long>(point.y) - m_layout.m_nNodeY[static_cast<std::size_t>(k)];
-        if (std::sqrt(static_cast<double>(dx * dx + dy * dy)) < 2.0 * m_layout.m_nUnit)
-            return k;
-    }
-    return 0;
+    return ::NodeAt(m_program, m_layout, point);
 }
 
 void CPravellView::OnLButtonDown(UINT, CPoint point)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,31 @@ std::vector<std::pair<int, int>> Nodes(const PravellProgram& program, const Boar
     for (int k = 1; k <= program.puzzle.nNodes; ++k)
         nodes.emplace_back(b.m_nNodeX[static_cast<std::size_t>(k)], b.m_nNodeY[static_cast<std::size_t>(k)]);
     return nodes;
+}
+
+TEST(BoardLayout, NodeAtTakesPointsStrictlyInsideTheCircle)
+{
+    const BoardLayout b = LayoutBoard(kPravell4, 10, 800, 600);
+    const CPoint c = b.NodeCentre(3);
+    const int r = b.NodeRadius();
+    ASSERT_EQ(r, 20);
+    struct Case
+    {
+        CPoint point;
+        int node;
+    };
+    const Case cases[] = {
+        {c, 3},
+        {CPoint(c.x + r - 1, c.y), 3},
+        {CPoint(c.x + r, c.y), 0},  // exactly 2u away is off the node
+        {CPoint(c.x + 14, c.y + 14), 3},  // 19.8 away
+        {CPoint(c.x + 15, c.y + 14), 0},  // 20.5 away
+        {CPoint(INT32_MIN, INT32_MIN), 0},  // far away: no overflow
+        {CPoint(INT32_MAX, INT32_MAX), 0},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(NodeAt(kPravell4, b, k.point), k.node) << k.point.x - c.x << "," << k.point.y - c.y;
+    EXPECT_EQ(b.NodeBox(3), CRect(c.x - r, c.y - r, c.x + r, c.y + r));
 }
 
 TEST(BoardLayout, WidthTable)
