@@ -1,5 +1,7 @@
 #include "DeviceSurface.h"
 
+#include "ScanlineFill.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -105,19 +107,8 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
         return !done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) + static_cast<std::size_t>(px)] &&
                (at(px, py) & 0x00FFFFFF) != stop;
     };
-    std::vector<std::pair<int, int>> stack{{sx, sy}};
     int minX = sx, maxX = sx, minY = sy, maxY = sy;
-    while (!stack.empty())
-    {
-        auto [px, py] = stack.back();
-        stack.pop_back();
-        if (!open(px, py))
-            continue;
-        int left = px, right = px;
-        while (left > 0 && open(left - 1, py))
-            --left;
-        while (right < w - 1 && open(right + 1, py))
-            ++right;
+    ScanlineFill(w, h, sx, sy, open, [&](int py, int left, int right) {
         QRgb* row = &at(0, py);
         std::uint8_t* doneRow = &done[static_cast<std::size_t>(py) * static_cast<std::size_t>(w)];
         for (int i = left; i <= right; ++i)
@@ -129,21 +120,7 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
         maxX = std::max(maxX, right);
         minY = std::min(minY, py);
         maxY = std::max(maxY, py);
-        for (int ny : {py - 1, py + 1})
-        {
-            if (ny < 0 || ny >= h)
-                continue;
-            // One seed per run of open pixels on the neighbouring row.
-            bool inRun = false;
-            for (int i = left; i <= right; ++i)
-            {
-                const bool o = open(i, ny);
-                if (o && !inRun)
-                    stack.emplace_back(i, ny);
-                inRun = o;
-            }
-        }
-    }
+    });
     const int lx = static_cast<int>(minX / m_scale), ly = static_cast<int>(minY / m_scale);
     MarkDirty(QRect(lx, ly, static_cast<int>(maxX / m_scale) - lx + 2, static_cast<int>(maxY / m_scale) - ly + 2));
     return true;

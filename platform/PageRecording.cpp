@@ -1,5 +1,7 @@
 #include "PageRecording.h"
 
+#include "ScanlineFill.h"
+
 #include "CPrintInfo.h"
 
 #include <QImage>
@@ -101,30 +103,13 @@ bool PageRecording::FloodFill(int x, int y, COLORREF border, COLORREF fill)
     if (at(sx, sy) == kBorder)
         return false;
 
-    // Scanline fill; filled pixels are marked in the mask itself.
-    std::vector<std::pair<int, int>> stack{{sx, sy}};
-    while (!stack.empty())
-    {
-        auto [px, py] = stack.back();
-        stack.pop_back();
-        if (at(px, py) != kOpen)
-            continue;
-        int left = px, right = px;
-        while (left > 0 && at(left - 1, py) == kOpen)
-            --left;
-        while (right < w - 1 && at(right + 1, py) == kOpen)
-            ++right;
-        for (int i = left; i <= right; ++i)
-            at(i, py) = kFilled;
-        for (int ny : {py - 1, py + 1})
-        {
-            if (ny < 0 || ny >= h)
-                continue;
+    // Filled pixels are marked in the mask itself.
+    ScanlineFill(
+        w, h, sx, sy, [&](int px, int py) { return at(px, py) == kOpen; },
+        [&](int py, int left, int right) {
             for (int i = left; i <= right; ++i)
-                if (at(i, ny) == kOpen && (i == left || at(i - 1, ny) != kOpen))
-                    stack.emplace_back(i, ny);
-        }
-    }
+                at(i, py) = kFilled;
+        });
 
     // The filled runs, row by row, as one region in mask pixels.
     std::vector<QRect> runs;
