@@ -85,6 +85,11 @@ public:
         const auto it = m_copies.find(widget);
         return it == m_copies.end() ? nullptr : &it->second;
     }
+    int Paints(const QWidget* widget) const
+    {
+        const auto it = m_paints.find(widget);
+        return it == m_paints.end() ? 0 : it->second;
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -92,9 +97,10 @@ protected:
         auto* widget = qobject_cast<QWidget*>(object);
         auto* view = widget ? dynamic_cast<ViewWidget*>(widget) : nullptr;
         if (event->type() == QEvent::Destroy)
-            m_copies.erase(widget);
+            m_copies.erase(widget), m_paints.erase(widget);
         if (event->type() != QEvent::Paint || !view || !view->View()->Surface())
             return false;
+        ++m_paints[widget];
         const DeviceSurface* surface = view->View()->Surface();
         QImage& shown = m_copies[widget];
         if (shown.size() != surface->Image().size())
@@ -106,6 +112,7 @@ protected:
 
 private:
     std::map<const QWidget*, QImage> m_copies;
+    std::map<const QWidget*, int> m_paints;
 };
 
 ShownCopies* g_shownCopies = nullptr;
@@ -124,6 +131,11 @@ void AfxTestKeepShownCopy(bool keep)
         delete g_shownCopies;  // removes itself as a filter
         g_shownCopies = nullptr;
     }
+}
+
+int AfxTestShownPaints(CView* view)
+{
+    return g_shownCopies ? g_shownCopies->Paints(view->Widget()) : 0;
 }
 
 unsigned AfxTestShownPixel(CView* view, int x, int y)

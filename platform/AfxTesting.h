@@ -31,6 +31,9 @@ void AfxTestShowView(CView* view, int width, int height);
 void AfxTestKeepShownCopy(bool keep);
 // The colour the screen shows at a client point of the view (0xFFFFFFFF when unknown).
 unsigned AfxTestShownPixel(CView* view, int x, int y);
+// How many times the view's window has been painted onto the screen since
+// copies have been kept.
+int AfxTestShownPaints(CView* view);
 
 // Sends real Qt mouse events to a view's window, as a user's mouse would.
 enum class AfxTestMouse

@@ -40,7 +40,8 @@ CView::ModalBoxInPaint::ModalBoxInPaint()
 {
     for (CView* view : LiveViews())
     {
-        view->ShowDrawing();
+        // What the action drew so far shows under the box.
+        view->ShowDrawingNow();
         if (view->m_bPainting)
         {
             view->m_bPainting = false;
@@ -184,6 +185,13 @@ void CView::RunPendingPaint()
 
 void CView::ShowDrawing()
 {
+    // Inside a user's action the drawing shows once, as the action ends.
+    if (m_nActionDepth == 0)
+        ShowDrawingNow();
+}
+
+void CView::ShowDrawingNow()
+{
     if (!m_pSurface || !m_pWidget || !m_pWidget->isVisible())
         return;
     const QRect dirty = m_pSurface->TakeDirty();
@@ -213,6 +221,18 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 CPaintDC::CPaintDC(CWnd* wnd)
 {
     Attach(wnd ? wnd->Surface() : nullptr, 96, false);
+}
+
+CView::OneShowPerAction::OneShowPerAction(CView* view) : m_pView(view)
+{
+    if (m_pView)
+        ++m_pView->m_nActionDepth;
+}
+
+CView::OneShowPerAction::~OneShowPerAction()
+{
+    if (m_pView && --m_pView->m_nActionDepth == 0)
+        m_pView->ShowDrawingNow();
 }
 
 CClientDC::CClientDC(CWnd* wnd)

@@ -94,9 +94,26 @@ public:
         std::vector<CView*> m_waiting;
     };
 
+    // While one lives, what the view's drawing contexts draw is shown once,
+    // as the last of them ends: a user's action (a key, a press, a drop)
+    // that draws in several steps reaches the screen in one paint, before
+    // the program waits for input again.
+    class OneShowPerAction
+    {
+    public:
+        explicit OneShowPerAction(CView* view);
+        ~OneShowPerAction();
+        OneShowPerAction(const OneShowPerAction&) = delete;
+        OneShowPerAction& operator=(const OneShowPerAction&) = delete;
+
+    private:
+        CView* m_pView;
+    };
+
 private:
     friend class ViewWidget;
     void SchedulePaint();
+    void ShowDrawingNow();
     void RunPendingPaint();
     void OnWidgetResized();
 
@@ -109,4 +126,5 @@ private:
     bool m_bPaintPending = false;
     bool m_bPaintQueued = false;
     bool m_bPainting = false;
+    int m_nActionDepth = 0;  // OneShowPerAction scopes open
 };

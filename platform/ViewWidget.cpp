@@ -67,7 +67,20 @@ bool ViewWidget::event(QEvent* event)
     // made again in the new screen's pixels (and its depth), then repainted.
     if (event->type() == QEvent::ScreenChangeInternal)
         m_pView->OnWidgetResized();
-    return QWidget::event(event);
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    {
+        // All that one press or key draws reaches the screen in one paint.
+        const CView::OneShowPerAction action(m_pView);
+        return QWidget::event(event);
+    }
+    default: return QWidget::event(event);
+    }
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event)

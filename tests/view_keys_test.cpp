@@ -185,6 +185,27 @@ TEST_P(KeyPlay, TheMarkIsOnTheWindowNeverOnTheSurface)
     EXPECT_EQ(AfxTestWindowPixel(view, top.x, top.y), before) << "the mark moved on";
 }
 
+TEST_P(KeyPlay, EveryKeyReachesTheScreenInOnePaint)
+{
+    // A drop with inspection on redraws the two letters, the lines through
+    // them and the inspection's arrows: one paint shows it all, the same as
+    // the surface holds.
+    AfxTestKeepShownCopy(true);
+    for (const char* key : {"Tab", "I", "Space", "Tab", "Tab", "Space", "Right", "I"})
+    {
+        const int before = AfxTestShownPaints(view);
+        Keys({key});
+        EXPECT_LE(AfxTestShownPaints(view) - before, 1) << key;
+    }
+    const BoardLayout& b = view->Layout();
+    for (int k = 1; k <= GetParam()->puzzle.nNodes; ++k)
+    {
+        const CPoint letter(b.NodeCentre(k).x, b.NodeCentre(k).y - b.m_nUnit / 2);
+        EXPECT_EQ(AfxTestShownPixel(view, letter.x, letter.y), SurfacePixel(letter.x, letter.y)) << "node " << k;
+    }
+    AfxTestKeepShownCopy(false);
+}
+
 TEST_P(KeyPlay, InspectionArrowsOfTheLinesThroughTheMarkedNode)
 {
     const PuzzleVariant& v = GetParam()->puzzle;
