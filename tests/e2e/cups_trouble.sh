@@ -207,7 +207,10 @@ case "$case_name" in
     E2E_PIDS+=($PID)
     for i in $(seq 1 100); do grep -q stalled "$E2E_TMP/proxy.log" && break; sleep 0.1; done
     grep -q stalled "$E2E_TMP/proxy.log" || fail "the proxy never held the page up"
-    lpstat -o PDF | grep -q . || fail "no job in the queue while the page was on its way"
+    # The job CUPS made for the page, as the queue lists it (asked again on a
+    # busy machine, where one listing can come up empty).
+    for i in $(seq 1 50); do lpstat -o PDF 2>/dev/null | grep -q . && break; sleep 0.1; done
+    lpstat -o PDF | grep -q . || fail "no job in the queue while the page was on its way: $(cat "$E2E_TMP/proxy.log")"
     kill -TERM "$PID"
     wait_exit "$PID" 10 || fail "SIGTERM did not end the program"
     for i in $(seq 1 50); do lpstat -o PDF | grep -q . || break; sleep 0.1; done
