@@ -2,7 +2,7 @@
 """A stand-in for the CUPS socket that fails a connection in the middle of a job.
 
 Listens on a Unix socket and relays every connection to the real CUPS socket;
-a connection that has carried more than LIMIT bytes towards CUPS (a page being
+a connection that has carried LIMIT bytes towards CUPS (a page being
 sent; the small requests before it stay under) is cut off at once, or with
 "stall" left hanging: nothing more goes either way, as with a scheduler that
 has stopped answering in the middle of the page. With "mute" the page goes
@@ -69,6 +69,12 @@ def relay(client):
                     continue
                 carried += len(data) if counted else 0
                 if counted and carried > limit:
+                    # Up to the limit goes on, so CUPS is left in the middle of
+                    # the page's data: had the last piece ended right after an
+                    # HTTP chunk's header, CUPS would take the page as empty
+                    # and refuse it at once, not wait for the rest.
+                    sink.sendall(data[:len(data) - (carried - limit)])
+                    carried = limit
                     if stall:
                         print("stalled a connection after %d bytes" % carried, flush=True)
                         done.wait()
