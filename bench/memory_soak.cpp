@@ -27,9 +27,10 @@ int main()
 {
     AfxTestInitialize();
     AfxSetResourceModule(&kPravell4Resources);
-    AfxSetMessageBoxHook([](const CString&, const CString&) { return 1; });
-    AfxSetSoundSink([](const void*, std::size_t) {});
-    AfxSetPreviewHook([](AfxPreviewControl& preview) { preview.Command("close"); });
+    AfxTestSeams seams;
+    seams.messageBox = [](const CString&, const CString&) { return 1; };
+    seams.sound = [](const void*, std::size_t) {};
+    seams.preview = [](AfxPreviewControl& preview) { preview.Command("close"); };
     AfxTestPrintToPdf("/dev/null", "Letter", true, 300);
     {
         auto view = std::make_unique<CPravell4View>();
@@ -57,9 +58,6 @@ int main()
                 std::printf("%-28s %8.1f\n", (std::to_string(i) + " previews").c_str(), ResidentMegabytes());
         }
     }
-    AfxSetMessageBoxHook({});
-    AfxSetSoundSink({});
-    AfxSetPreviewHook({});
     AfxTestPrintToPdf("");
     AfxTestShutdown();
     return 0;

@@ -70,6 +70,10 @@ void BM_Repaint(benchmark::State& state, const PravellProgram* program)
 int main(int argc, char** argv)
 {
     AfxTestInitialize();
+    // Boxes answered and sounds dropped for every benchmark.
+    AfxTestSeams seams;
+    seams.messageBox = [](const CString&, const CString&) { return 1; };
+    seams.sound = [](const void*, std::size_t) {};
     for (const PravellProgram* program : {&kPravell4, &kPravell6})
     {
         const std::string name = program->name;
@@ -86,8 +90,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    AfxSetMessageBoxHook({});
-    AfxSetSoundSink({});
     AfxTestShutdown();
     return 0;
 }

@@ -26,7 +26,8 @@ template <class Doc, class View>
 void BM_FirstPaint(benchmark::State& state, const AfxResourceModule* resources)
 {
     AfxSetResourceModule(resources);
-    AfxSetMessageBoxHook([](const CString&, const CString&) { return 1; });
+    AfxTestSeams seams;
+    seams.messageBox = [](const CString&, const CString&) { return 1; };
     for (auto _ : state)
     {
         CSingleDocTemplate tmpl(128, Doc::GetThisClass(), RUNTIME_CLASS(CMainFrame), View::GetThisClass());
@@ -35,7 +36,6 @@ void BM_FirstPaint(benchmark::State& state, const AfxResourceModule* resources)
         tmpl.GetFrame()->UpdateWindow();
         tmpl.CloseAll();
     }
-    AfxSetMessageBoxHook({});
 }
 
 }  // namespace

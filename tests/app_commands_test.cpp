@@ -26,11 +26,11 @@ protected:
     void SetUp() override
     {
         AfxSetResourceModule(&kPravell4Resources);
-        AfxSetMessageBoxHook([this](const CString& text, const CString&) {
+        seams.messageBox = [this](const CString& text, const CString&) {
             boxes.push_back(text.Str());
             return 1;
-        });
-        AfxSetSoundSink([](const void*, std::size_t) {});
+        };
+        seams.sound = [](const void*, std::size_t) {};
         app = std::make_unique<CPravell4App>();
         app->m_pszAppName = "Pravell4";
         ASSERT_TRUE(app->InitInstance());
@@ -46,11 +46,6 @@ protected:
     {
         app->GetDocTemplate()->CloseAll();
         app.reset();
-        AfxSetMessageBoxHook({});
-        AfxSetSoundSink({});
-        AfxSetFileDialogHook({});
-        AfxSetPrintDialogHook({});
-        AfxSetDialogHook({});
         fs::remove_all(dir);
     }
     void Key(unsigned modifiers, unsigned key)
@@ -64,6 +59,8 @@ protected:
     }
     std::string Caption() const { return frame->GetWindowText().Str(); }
 
+    // First, so it goes last, after the program it stands in for the user of.
+    AfxTestSeams seams;
     std::unique_ptr<CPravell4App> app;
     CFrameWnd* frame = nullptr;
     CPravellView* view = nullptr;
@@ -137,10 +134,10 @@ TEST_F(Commands, OpenAndSaveFollowTheFile)
     std::ofstream(notes) << "not read";
     std::vector<bool> asked;
     std::string answer = notes;
-    AfxSetFileDialogHook([&](bool save) {
+    seams.fileDialog = [&](bool save) {
         asked.push_back(save);
         return CString(answer);
-    });
+    };
 
     Key(FCONTROL, 'O');
     EXPECT_EQ(Caption(), "notes.txt - Pravell4");
@@ -184,10 +181,10 @@ TEST_F(Commands, PrintKeyOpensThePrintDialog)
 {
     int dialogs = 0;
     AfxTestPrintToPdf((dir / "p.pdf").string().c_str());
-    AfxSetPrintDialogHook([&] {
+    seams.printDialog = [&] {
         ++dialogs;
         return false;
-    });
+    };
     Key(FCONTROL, 'P');
     EXPECT_EQ(dialogs, 1);
     AfxTestPrintToPdf("");
@@ -199,7 +196,7 @@ TEST_F(Commands, AboutBoxFromItsTemplate)
     {
         SCOPED_TRACE(how);
         bool seen = false;
-        AfxSetDialogHook([&](AfxDialogProbe& probe) {
+        seams.dialog = [&](AfxDialogProbe& probe) {
             seen = true;
             EXPECT_TRUE(probe.IsModal());
             EXPECT_EQ(probe.Caption(), "About Pravell4");
@@ -217,7 +214,7 @@ TEST_F(Commands, AboutBoxFromItsTemplate)
             EXPECT_EQ(controls[3].left, 178 * base.cx / 4);
             EXPECT_EQ(controls[3].height, 14 * base.cy / 8);
             probe.Close(how);
-        });
+        };
         frame->RouteCommand(ID_APP_ABOUT);
         EXPECT_TRUE(seen);
     }

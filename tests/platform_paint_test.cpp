@@ -43,9 +43,9 @@ protected:
     }
     void TearDown() override
     {
-        AfxSetMessageBoxHook({});
         AfxTestKeepShownCopy(false);
     }
+    AfxTestSeams seams;  // first, so it goes after the view
     ProbeView view;
 };
 
@@ -83,11 +83,11 @@ TEST_F(PaintCycle, MessageBoxInAPaintStandsOverTheBoardDrawnSoFar)
 {
     int boxes = 0;
     COLORREF behind = 0;
-    AfxSetMessageBoxHook([&](const CString&, const CString&) {
+    seams.messageBox = [&](const CString&, const CString&) {
         ++boxes;
         behind = AfxTestShownPixel(&view, 10, 30);
         return IDOK;
-    });
+    };
     view.during = [](ProbeView*) { AfxMessageBox("Hello"); };
     view.Invalidate();
     AfxTestPumpMessages();

@@ -17,6 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct TestApp : CWinApp
+{
+};
+
+// Runs a print command as a program started to print runs it, and gives the
+// status that program would end with: 0 only when the page was printed.
+int PrintStatus(CView& view, UINT command)
+{
+    TestApp app;
+    CCommandLineInfo shell;
+    shell.m_nShellCommand = CCommandLineInfo::FilePrint;
+    app.m_pCmdInfo = &shell;
+    view.OnCmdMsg(command, TRUE);
+    return app.m_nExitCode;
+}
+
 class PrintJob : public ::testing::Test
 {
 protected:
@@ -29,9 +45,6 @@ protected:
     void TearDown() override
     {
         AfxTestPrintToPdf("");
-        AfxSetPrintDialogHook({});
-        AfxSetPreviewHook({});
-        AfxSetPrintingBoxHook({});
         fs::remove_all(dir);
     }
     std::string Head()
@@ -51,10 +64,10 @@ TEST_F(PrintJob, OnePageJobWithTheDialog)
     CPravellView& v = h.View();
     AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 150);
     int dialogs = 0;
-    AfxSetPrintDialogHook([&] {
+    h.seams.printDialog = [&] {
         ++dialogs;
         return true;
-    });
+    };
 
     CPrintInfo info;
     ASSERT_TRUE(v.OnPreparePrinting(&info));
@@ -64,10 +77,10 @@ TEST_F(PrintJob, OnePageJobWithTheDialog)
     EXPECT_EQ(info.m_rectDraw, CRect(0, 0, 1650, 1275)) << "Letter landscape at 150 dpi, in device units";
     EXPECT_EQ(dialogs, 1);
 
-    v.OnCmdMsg(ID_FILE_PRINT, TRUE);
+    const int status = PrintStatus(v, ID_FILE_PRINT);
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(Head(), "%PDF-");
-    EXPECT_TRUE(AfxLastPrintSucceeded());
+    EXPECT_EQ(status, 0) << "reported as printed";
 }
 
 TEST_F(PrintJob, CancelledDialogPrintsNothingAndChangesNothing)
@@ -75,11 +88,10 @@ TEST_F(PrintJob, CancelledDialogPrintsNothingAndChangesNothing)
     ViewHarness h(kPravell6);
     CPravellView& v = h.View();
     AfxTestPrintToPdf(pdf.c_str());
-    AfxSetPrintDialogHook([] { return false; });
+    h.seams.printDialog = [] { return false; };
     const std::vector<int> letters(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17);
-    v.OnCmdMsg(ID_FILE_PRINT, TRUE);
+    EXPECT_NE(PrintStatus(v, ID_FILE_PRINT), 0) << "reported as not printed";
     EXPECT_FALSE(fs::exists(pdf));
-    EXPECT_FALSE(AfxLastPrintSucceeded());
     EXPECT_EQ(std::vector<int>(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17), letters);
     EXPECT_EQ(v.Printing().m_bPagePensMade, 0) << "no page was drawn";
     EXPECT_TRUE(h.events.size() == 2u) << "start sound and welcome only, no message";
@@ -96,25 +108,24 @@ TEST_F(PrintJob, CancelInThePrintingBoxStopsTheJob)
     // Left alone, the box tells what goes where and the page is printed.
     std::string shown;
     int chances = 0;
-    AfxSetPrintingBoxHook([&](AfxPrintingBoxControl& box) {
+    h.seams.printingBox = [&](AfxPrintingBoxControl& box) {
         ++chances;
         shown = box.Text().GetString();
-    });
-    v.OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
+    };
+    const int status = PrintStatus(v, ID_FILE_PRINT_DIRECT);
     EXPECT_GE(chances, 1);
     EXPECT_EQ(shown.rfind("Printing\n", 0), 0u) << shown;
     EXPECT_NE(shown.find("on the " + pdf), std::string::npos) << shown;
     EXPECT_NE(shown.find("Page 1"), std::string::npos) << shown;
-    EXPECT_TRUE(AfxLastPrintSucceeded());
+    EXPECT_EQ(status, 0) << "reported as printed";
     ASSERT_EQ(Head(), "%PDF-");
     fs::remove(pdf);
 
     // Pressed at its first chance: nothing reaches the printer, nothing is
     // reported as printed, and the game is as it was.
-    AfxSetPrintingBoxHook([](AfxPrintingBoxControl& box) { box.PressCancel(); });
-    v.OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
+    h.seams.printingBox = [](AfxPrintingBoxControl& box) { box.PressCancel(); };
+    EXPECT_NE(PrintStatus(v, ID_FILE_PRINT_DIRECT), 0) << "reported as not printed";
     EXPECT_FALSE(fs::exists(pdf));
-    EXPECT_FALSE(AfxLastPrintSucceeded());
     EXPECT_EQ(std::vector<int>(v.Puzzle().m_nLetterAt, v.Puzzle().m_nLetterAt + 17), letters);
     EXPECT_EQ(h.events.size(), events) << "a cancelled job is no error: no message";
 }
@@ -124,10 +135,10 @@ TEST_F(PrintJob, DirectCommandNeedsNoDialog)
     ViewHarness h(kPravell4);
     AfxTestPrintToPdf(pdf.c_str(), "A4", false, 150);
     int dialogs = 0;
-    AfxSetPrintDialogHook([&] {
+    h.seams.printDialog = [&] {
         ++dialogs;
         return false;
-    });
+    };
     h.View().OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(Head(), "%PDF-");
@@ -144,14 +155,9 @@ TEST_F(PrintJob, AnyPaperFitsInBoundedMemory)
 
     ViewHarness h(kPravell4);
     AfxTestPrintToPdf(pdf.c_str(), "A0", false, 1200);
-    h.View().OnCmdMsg(ID_FILE_PRINT_DIRECT, TRUE);
-    EXPECT_TRUE(AfxLastPrintSucceeded());
+    EXPECT_EQ(PrintStatus(h.View(), ID_FILE_PRINT_DIRECT), 0) << "reported as printed";
     EXPECT_EQ(Head(), "%PDF-");
 }
-
-struct TestApp : CWinApp
-{
-};
 
 TEST_F(PrintJob, PreviewShowsTheSheetWithThePrintableAreaOnIt)
 {
@@ -163,20 +169,19 @@ TEST_F(PrintJob, PreviewShowsTheSheetWithThePrintableAreaOnIt)
     AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 300, 36);
     CRect drawn;
     unsigned margin = 0, off = 0, frame = 0, inside = 0;
-    AfxSetPreviewHook([&](AfxPreviewControl& preview) {
+    h.seams.preview = [&](AfxPreviewControl& preview) {
         const int u = 3000 / 79, left = (3000 - 79 * u) / 2;
         margin = preview.PagePixel(-100, 1000);  // on the sheet, outside the printable area
         off = preview.PagePixel(-200, 1000);     // beyond the sheet's edge
         frame = preview.PagePixel(left, 1125);
         inside = preview.PagePixel(left + 20, 1125);
         preview.Command("close");
-    });
+    };
     v.OnCmdMsg(ID_FILE_PRINT_PREVIEW, TRUE);
     EXPECT_EQ(margin, RGB(255, 255, 255)) << "the sheet's margin";
     EXPECT_EQ(off, 0xFFFFFFFFu) << "nothing beyond the sheet";
     EXPECT_EQ(frame, RGB(255, 0, 0)) << "the board's frame where the printable area puts it";
     EXPECT_NE(inside, RGB(255, 0, 0));
-    AfxSetPreviewHook({});
 }
 
 TEST_F(PrintJob, PreviewShowsThePageAndRemembersItsPageCount)
@@ -195,7 +200,7 @@ TEST_F(PrintJob, PreviewShowsThePageAndRemembersItsPageCount)
         AfxTestPrintToPdf(pdf.c_str(), "Letter", true, 300);
         std::vector<int> shown;
         unsigned frame = 0;
-        AfxSetPreviewHook([&](AfxPreviewControl& preview) {
+        h.seams.preview = [&](AfxPreviewControl& preview) {
             shown.push_back(preview.PagesShown());
             const CRect page(0, 0, 3300, 2550);
             const int u = std::min(page.right / 79, page.bottom / 60);
@@ -205,7 +210,7 @@ TEST_F(PrintJob, PreviewShowsThePageAndRemembersItsPageCount)
             preview.Command("zoomin");
             shown.push_back(preview.ZoomLevel());
             preview.Command("close");
-        });
+        };
         v.OnCmdMsg(ID_FILE_PRINT_PREVIEW, TRUE);
         EXPECT_EQ(shown, (std::vector<int>{1, 2, 1}));
         EXPECT_EQ(frame, RGB(255, 0, 0)) << "the preview shows the picture page's frame";

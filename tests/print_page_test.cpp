@@ -126,7 +126,8 @@ TEST(PrintedPage, TextPageWhileUnsolved)
 TEST(PrintedPage, HeadingIsTheTitleLessItsLastThreeCharacters)
 {
     AfxSetResourceModule(&kPravell4Resources);
-    AfxSetMessageBoxHook([](const CString&, const CString&) { return 1; });
+    AfxTestSeams seams;
+    seams.messageBox = [](const CString&, const CString&) { return 1; };
     CSingleDocTemplate tmpl(128, CPravell4Doc::GetThisClass(), CMainFrame::GetThisClass(),
                             CPravell4View::GetThisClass());
     tmpl.OpenDocumentFile(nullptr, FALSE);
@@ -139,7 +140,6 @@ TEST(PrintedPage, HeadingIsTheTitleLessItsLastThreeCharacters)
         EXPECT_EQ(page.texts[0].text, heading) << title;
     }
     tmpl.CloseAll();
-    AfxSetMessageBoxHook({});
 }
 
 class PicturePage : public ::testing::TestWithParam<int>

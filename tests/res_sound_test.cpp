@@ -58,11 +58,11 @@ TEST(SoundClips, PlayingHandsTheClipOverOrStaysSilent)
 {
     AfxSetResourceModule(&kPravell6Resources);
     std::vector<const void*> played;
-    AfxSetSoundSink([&](const void* image, std::size_t) { played.push_back(image); });
+    AfxTestSeams seams;
+    seams.sound = [&](const void* image, std::size_t) { played.push_back(image); };
     PlaySoundResource(131);
     PlaySoundResource(999);  // no such clip: silence
     PlaySoundResource(130);  // pravell4's id, not carried by pravell6
-    AfxSetSoundSink({});
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], AfxFindResource(131, "SOUND")->data);
 }

@@ -44,15 +44,16 @@ TEST(BadInput, CommandLines)
         {"an unreadable file", {unreadable}, root, root ? "" : "Failed to open document."},
     };
     AfxSetResourceModule(&kPravell4Resources);
-    AfxSetSoundSink([](const void*, std::size_t) {});
+    AfxTestSeams seams;
+    seams.sound = [](const void*, std::size_t) {};
     for (const CommandLineCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         std::vector<std::string> boxes;
-        AfxSetMessageBoxHook([&](const CString& text, const CString&) {
+        seams.messageBox = [&](const CString& text, const CString&) {
             boxes.push_back(text.Str());
             return 1;
-        });
+        };
         CPravell4App app;
         app.m_pszAppName = "Pravell4";
         app.m_args = c.args;
@@ -73,8 +74,6 @@ TEST(BadInput, CommandLines)
         if (app.GetDocTemplate())
             app.GetDocTemplate()->CloseAll();
     }
-    AfxSetMessageBoxHook({});
-    AfxSetSoundSink({});
     fs::permissions(unreadable, fs::perms::owner_all);
     fs::remove_all(dir);
 }

@@ -29,9 +29,12 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
     SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
     std::printf("event storm: %s, seed %u, %d steps\n", name, seed, steps);
     AfxSetResourceModule(resources);
-    AfxSetMessageBoxHook([](const CString&, const CString&) { return 1; });
-    AfxSetSoundSink([](const void*, std::size_t) {});
-    AfxSetPreviewHook([](AfxPreviewControl& preview) { preview.Command("close"); });
+    // Whatever way the storm ends, a failed assertion included, the seams go
+    // with it and later tests meet real boxes and sounds.
+    AfxTestSeams seams;
+    seams.messageBox = [](const CString&, const CString&) { return 1; };
+    seams.sound = [](const void*, std::size_t) {};
+    seams.preview = [](AfxPreviewControl& preview) { preview.Command("close"); };
     AfxTestPrintToPdf("/dev/null");
 
     App app;
@@ -170,9 +173,6 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
                 paints, resizes, commands,
                 solvedAt >= 0 ? ("solved at step " + std::to_string(solvedAt)).c_str() : "unsolved");
     app.GetDocTemplate()->CloseAll();
-    AfxSetMessageBoxHook({});
-    AfxSetSoundSink({});
-    AfxSetPreviewHook({});
     AfxTestPrintToPdf("");
 }
 

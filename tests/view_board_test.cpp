@@ -202,10 +202,11 @@ TEST(FirstPaint, TitleCarriesTheTimeAndTheCaptionFollows)
 {
     AfxSetResourceModule(&kPravell6Resources);
     std::vector<std::string> boxes;
-    AfxSetMessageBoxHook([&](const CString& text, const CString& caption) {
+    AfxTestSeams seams;
+    seams.messageBox = [&](const CString& text, const CString& caption) {
         boxes.push_back(caption.Str() + ": " + text.Str().substr(0, 20));
         return 1;
-    });
+    };
     CSingleDocTemplate tmpl(128, CPravell6Doc::GetThisClass(), CMainFrame::GetThisClass(),
                             CPravell6View::GetThisClass());
     ASSERT_NE(tmpl.OpenDocumentFile(nullptr, FALSE), nullptr);
@@ -231,7 +232,6 @@ TEST(FirstPaint, TitleCarriesTheTimeAndTheCaptionFollows)
     EXPECT_EQ(frame->GetWindowText(), "Untitled - Pravell6");
     EXPECT_EQ(boxes.size(), 1u);
     tmpl.CloseAll();
-    AfxSetMessageBoxHook({});
 }
 
 TEST(InstructionText, LinesAndWelcome)

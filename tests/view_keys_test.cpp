@@ -30,8 +30,8 @@ protected:
     {
         const PravellProgram& program = *GetParam();
         AfxSetResourceModule(&ResourcesFor(program));
-        AfxSetMessageBoxHook([](const CString&, const CString&) { return 1; });
-        AfxSetSoundSink([this](const void*, std::size_t) { ++sounds; });
+        seams.messageBox = [](const CString&, const CString&) { return 1; };
+        seams.sound = [this](const void*, std::size_t) { ++sounds; };
         if (&program == &kPravell4)
             app = std::make_unique<CPravell4App>();
         else
@@ -66,8 +66,6 @@ protected:
             return;
         app->GetDocTemplate()->CloseAll();
         app.reset();
-        AfxSetMessageBoxHook({});
-        AfxSetSoundSink({});
     }
 
     // Keys by name: "Tab", "S-Tab", "Left", "Right", "Up", "Down", "Space",
@@ -123,6 +121,8 @@ protected:
         return v.GuideIndex(view->Puzzle().LineSum(line));
     }
 
+    // First, so it goes last, after the program it stands in for the user of.
+    AfxTestSeams seams;
     std::unique_ptr<CPravellApp> app;
     CFrameWnd* frame = nullptr;
     CPravellView* view = nullptr;

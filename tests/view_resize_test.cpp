@@ -135,14 +135,15 @@ TEST_P(Resize, ASizeThatComesBehindTheWelcomeBoxIsDrawnBeforeTheBoxCloses)
     // paint. The board behind the box is drawn again at the final size.
     const PravellProgram& program = *GetParam();
     AfxSetResourceModule(&ResourcesFor(program));
-    AfxSetSoundSink([](const void*, std::size_t) {});
+    AfxTestSeams seams;
+    seams.sound = [](const void*, std::size_t) {};
     AfxTestKeepShownCopy(true);
     std::unique_ptr<CPravellView> view;
     int boxes = 0;
     COLORREF shownFrame = 0, shownOldFrame = 0;
     BoardLayout atBox;
     const BoardLayout first = LayoutBoard(program, ChooseUnit(program, 1366, 749), 1366, 749);
-    AfxSetMessageBoxHook([&](const CString&, const CString&) {
+    seams.messageBox = [&](const CString&, const CString&) {
         ++boxes;
         AfxTestResizeView(view.get(), 1366, 698);
         AfxTestPumpMessages();
@@ -151,7 +152,7 @@ TEST_P(Resize, ASizeThatComesBehindTheWelcomeBoxIsDrawnBeforeTheBoxCloses)
         shownFrame = AfxTestShownPixel(view.get(), atBox.m_nBoardLeft - 1, midY);
         shownOldFrame = AfxTestShownPixel(view.get(), first.m_nBoardLeft - 1, midY);
         return IDOK;
-    });
+    };
     view = NewView(program);
     AfxTestShowView(view.get(), 1366, 749);
     AfxTestPumpMessages();
@@ -162,8 +163,6 @@ TEST_P(Resize, ASizeThatComesBehindTheWelcomeBoxIsDrawnBeforeTheBoxCloses)
     EXPECT_EQ(shownOldFrame, kWhite);
     ExpectLayoutFor(*view, 1366, 698);
     view.reset();
-    AfxSetMessageBoxHook({});
-    AfxSetSoundSink({});
     AfxTestKeepShownCopy(false);
 }
 

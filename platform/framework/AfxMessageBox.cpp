@@ -1,4 +1,4 @@
-#include "AfxTesting.h"
+#include "AfxSeams.h"
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
@@ -8,23 +8,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-AfxMessageBoxHook g_hook;
-}
-
-void AfxSetMessageBoxHook(AfxMessageBoxHook hook)
-{
-    g_hook = std::move(hook);
-}
-
 int AfxMessageBox(const char* text, UINT, UINT)
 {
     const CString caption = AfxGetAppName();
     // Whatever the views have drawn so far is put on the screen first, so a
     // box raised in the middle of a paint stands over the board, not a blank.
     CView::ModalBoxInPaint paintWaits;
-    if (g_hook)
-        return g_hook(CString(text), caption);
+    if (const auto& answer = AfxActiveSeams().messageBox)
+        return answer(CString(text), caption);
     if (!QApplication::instance())
         return IDOK;
 

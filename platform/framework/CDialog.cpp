@@ -1,5 +1,7 @@
 #include "CDialog.h"
 
+#include "AfxSeams.h"
+
 #include "CWinApp.h"
 #include "CFrameWnd.h"
 #include "DialogOverFrame.h"
@@ -15,8 +17,6 @@
 #include <QTimer>
 
 namespace {
-
-std::function<void(AfxDialogProbe&)> g_dialogHook;
 
 // The dialog's own font: the request names a Windows face; the nearest sans
 // face at that size stands in for it.
@@ -120,11 +120,6 @@ private:
 
 }  // namespace
 
-void AfxSetDialogHook(std::function<void(AfxDialogProbe&)> hook)
-{
-    g_dialogHook = std::move(hook);
-}
-
 CDialog::CDialog(UINT nIDTemplate, CWnd* parent)
     : m_nIDTemplate(nIDTemplate)
     , m_pParent(parent)
@@ -143,8 +138,8 @@ int CDialog::DoModal()
     TemplateDialog dialog(*t, owner ? owner->Widget() : nullptr);
     dialog.setModal(true);
     DoDataExchange();
-    if (g_dialogHook)
-        QTimer::singleShot(0, &dialog, [&dialog] { g_dialogHook(dialog); });
+    if (const auto& probe = AfxActiveSeams().dialog)
+        QTimer::singleShot(0, &dialog, [&dialog, probe] { probe(dialog); });
     const int result = ExecOverFrame(dialog);
     return result == IDOK ? IDOK : IDCANCEL;
 }

@@ -69,4 +69,3 @@ struct AfxDialogProbe
     // "ok" presses OK, "escape" the Esc key, "close" the close box.
     virtual void Close(const char* how) = 0;
 };
-void AfxSetDialogHook(std::function<void(AfxDialogProbe&)> hook);

@@ -35,19 +35,19 @@ public:
     BOOL m_bContinuePrinting = TRUE;
     UINT m_nCurPage = 1;
     UINT m_nNumPreviewPages = 0;  // 1 or 2 in the preview
-    CString m_strPrinterName;     // the printer the job goes to
+    // Before the job, the printer asked for (the command line's /pt; empty
+    // for the default); then the printer, or file, the job goes to.
+    CString m_strPrinterName;
     int m_nDeviceDpi = 600;       // the printer's dots per inch
     // The printable area of the page in device units; left and top are 0.
     CRect m_rectDraw;
     // The whole sheet in the same units (its left and top 0 or less): the
     // preview shows the sheet, with the printable area where it lies on it.
     CRect m_rectPaper;
+    // Set as the job ends: its page reached the printer (or its file).
+    BOOL m_bPrinted = FALSE;
 };
 
-// Whether the last print command put its page on the printer.
-bool AfxLastPrintSucceeded();
-// The printer named on the command line (/pt FILE PRINTER) for the next job.
-void AfxSetPrinterForNextJob(const char* printerName);
 // The scale at which a page of width x height device pixels is drawn: 1 up to
 // a bounded number of pixels, less beyond, so any paper fits in memory.
 double AfxPageSurfaceScale(int width, int height);

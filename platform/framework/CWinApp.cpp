@@ -113,11 +113,13 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
             m_pTemplate->CloseAll();
             return FALSE;
         }
-        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
-            AfxSetPrinterForNextJob(info.m_strPrinterName);
+        // The print command reads its printer from the command line's
+        // info and leaves the job's outcome as the exit status.
+        m_nExitCode = 1;
+        m_pCmdInfo = &info;
         if (CFrameWnd* frame = m_pTemplate->GetFrame())
             frame->RouteCommand(ID_FILE_PRINT_DIRECT);
-        m_nExitCode = AfxLastPrintSucceeded() ? 0 : 1;
+        m_pCmdInfo = nullptr;
         m_pTemplate->CloseAll();
         return FALSE;
     }

@@ -53,6 +53,8 @@ public:
     int m_nNumPreviewPages = 0;
     bool m_bPreviewPagesChanged = false;
     std::vector<std::string> m_args;
+    // The command line's work while it runs (a print's printer and outcome).
+    CCommandLineInfo* m_pCmdInfo = nullptr;
     // The status the program ends with when InitInstance returns FALSE: 1,
     // unless the command line's work (printing) succeeded.
     int m_nExitCode = 1;

@@ -1,5 +1,5 @@
 // The framework's open and save commands: a file dialog, then the document.
-#include "AfxTesting.h"
+#include "AfxSeams.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
@@ -11,16 +11,14 @@
 
 namespace {
 
-std::function<CString(bool save)> g_fileDialogHook;
-
 // "All Files": on Linux "*.*" would hide every name without a dot, so the
 // pattern is "*"; the box lists every file.
 const QString kAllFiles = QStringLiteral("All Files (*)");
 
 CString AskForFile(bool save)
 {
-    if (g_fileDialogHook)
-        return g_fileDialogHook(save);
+    if (const auto& choose = AfxActiveSeams().fileDialog)
+        return choose(save);
     CWinApp* app = AfxGetApp();
     QWidget* parent = app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
     CentredDialog<QFileDialog> dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(), kAllFiles);
@@ -32,11 +30,6 @@ CString AskForFile(bool save)
 }
 
 }  // namespace
-
-void AfxSetFileDialogHook(std::function<CString(bool save)> hook)
-{
-    g_fileDialogHook = std::move(hook);
-}
 
 void CWinApp::OnFileOpen()
 {

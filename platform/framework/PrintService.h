@@ -23,16 +23,20 @@ public:
     virtual BOOL RunJob(CView& view, CPrintInfo& info) = 0;
     // The commands: print (the dialog, or the default printer for the direct
     // command), print preview, and print setup.
-    virtual void PrintCommand(CView& view) = 0;
+    // The print command fills in the print info it is given, whose printer
+    // may be named (the command line's), and says there whether it printed.
+    virtual void PrintCommand(CView& view, CPrintInfo& info) = 0;
     virtual void PreviewCommand(CView& view) = 0;
     virtual void PrintSetupCommand() = 0;
-    // The command line's printer for the next job, and whether the last
-    // print command put its page on the printer.
-    virtual void SetPrinterForNextJob(const char* name) = 0;
-    virtual bool LastPrintSucceeded() const = 0;
     // Starts asking CUPS for its printers, for a print that is sure to come
     // (the command line's): the first print then uses the answer.
     virtual void LookForPrintersEarly() = 0;
+    // Print Setup's destination for the jobs that follow: a PDF file in place
+    // of a printer, on this paper ("Letter", "A4", ...) and way round, at this
+    // resolution, printed inside these margins (points; 0 for the whole
+    // sheet). An empty path goes back to printers.
+    virtual void ChooseFileDestination(const char* pdfPath, const char* paper, bool landscape, int dpi,
+                                       double marginPoints) = 0;
 };
 
 // The printing module's service, loaded on first use; nullptr, with the

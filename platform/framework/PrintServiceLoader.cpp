@@ -117,8 +117,18 @@ BOOL CView::RunPrintJob(CPrintInfo* pInfo)
 
 void CView::OnFilePrint()
 {
+    CPrintInfo info;
+    info.m_bDirect = AfxGetCurrentCommand() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
+    // The command line's work, while it runs: /pt names the printer.
+    CWinApp* app = AfxGetApp();
+    CCommandLineInfo* shell = app ? app->m_pCmdInfo : nullptr;
+    if (shell && shell->m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        info.m_strPrinterName = shell->m_strPrinterName;
     if (AfxPrintService* service = ServiceOrSay())
-        service->PrintCommand(*this);
+        service->PrintCommand(*this, info);
+    // A program started to print ends with the job's outcome as its status.
+    if (shell)
+        app->m_nExitCode = info.m_bPrinted ? 0 : 1;
 }
 
 void CView::OnFilePrintPreview()
@@ -131,16 +141,4 @@ void CWinApp::OnFilePrintSetup()
 {
     if (AfxPrintService* service = ServiceOrSay())
         service->PrintSetupCommand();
-}
-
-void AfxSetPrinterForNextJob(const char* printerName)
-{
-    if (AfxPrintService* service = AfxGetPrintService())
-        service->SetPrinterForNextJob(printerName);
-}
-
-bool AfxLastPrintSucceeded()
-{
-    AfxPrintService* service = AfxGetPrintService();
-    return service && service->LastPrintSucceeded();
 }

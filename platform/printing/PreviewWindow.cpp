@@ -24,14 +24,9 @@
 #include <memory>
 
 namespace {
-std::function<void(AfxPreviewControl&)> g_previewHook;
 constexpr int kMaxZoom = 3;
 }  // namespace
 
-void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook)
-{
-    g_previewHook = std::move(hook);
-}
 
 PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
     : CentredDialog<QDialog>(parent)
@@ -79,8 +74,8 @@ PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
 
 bool PreviewWindow::Run()
 {
-    if (g_previewHook)
-        QTimer::singleShot(0, this, [this] { g_previewHook(*this); });
+    if (const auto& drive = AfxActiveSeams().preview)
+        QTimer::singleShot(0, this, [this, drive] { drive(*this); });
     Render();
     ExecOverFrame(*this);
     return m_print;

@@ -2,7 +2,8 @@
 
 // Private to the platform layer: includes Qt.
 
-#include "AfxTesting.h"
+#include "AfxSeams.h"
+#include "CDC.h"
 #include "DialogOverFrame.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The framework's print services: choosing the printer, running the one-page
 // job with its status box, and the print preview's entry.
-#include "AfxTesting.h"
+#include "AfxSeams.h"
 #include "CDC.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
@@ -42,17 +42,12 @@
 
 namespace {
 
-std::function<bool()> g_printDialogHook;
-bool g_lastPrintSucceeded = false;
-QString g_nextPrinter;
 
 QWidget* MainWidget()
 {
     CWinApp* app = AfxGetApp();
     return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
 }
-
-std::function<void(AfxPrintingBoxControl&)> g_printingBoxHook;
 
 // The framework's "Printing" box: what is printed, where, which page, and a
 // way to stop it until the page is handed to the printer.
@@ -84,8 +79,8 @@ public:
     }
     bool Cancelled()
     {
-        if (g_printingBoxHook)
-            g_printingBoxHook(*this);
+        if (const auto& watch = AfxActiveSeams().printingBox)
+            watch(*this);
         // Let the user's click reach the Cancel button between the steps of the job.
         QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         return m_cancelled;
@@ -123,18 +118,6 @@ private:
     bool m_cancelled = false;
 };
 
-QPageSize::PageSizeId PaperByName(const char* name)
-{
-    const QString paper = QString::fromLatin1(name ? name : "Letter");
-    for (int id = 0; id <= QPageSize::LastPageSize; ++id)
-    {
-        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(sizeId).compare(paper, Qt::CaseInsensitive) == 0)
-            return sizeId;
-    }
-    return QPageSize::Letter;
-}
-
 // The page as PDF in memory, laid out as the printer's page: no temporary
 // file that an interrupted job could leave behind.
 std::vector<char> PageAsPdf(const CPageDC& dc, const QPageLayout& layout, int dpi, const QString& title)
@@ -154,26 +137,7 @@ std::vector<char> PageAsPdf(const CPageDC& dc, const QPageLayout& layout, int dp
     return std::vector<char>(bytes.begin(), bytes.end());
 }
 
-// Guards against a second job while one waits on CUPS.
-bool g_printing = false;
-
 }  // namespace
-
-void AfxSetPrintingBoxHook(std::function<void(AfxPrintingBoxControl&)> hook)
-{
-    g_printingBoxHook = std::move(hook);
-}
-
-void AfxSetPrintDialogHook(std::function<bool()> hook)
-{
-    g_printDialogHook = std::move(hook);
-}
-
-void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int dpi, double marginPoints)
-{
-    PrinterSettings::SetTestOutput(QString::fromLocal8Bit(path ? path : ""), PaperByName(paper),
-                                   landscape ? QPageLayout::Landscape : QPageLayout::Portrait, dpi, marginPoints);
-}
 
 namespace {
 
@@ -187,161 +151,155 @@ BOOL UseStandInPage(CPrintInfo* pInfo)
     return TRUE;
 }
 
-}  // namespace
-
-void printing::SetPrinterForNextJob(const char* name)
+// What choosing the printer came to.
+enum class Choice
 {
-    g_nextPrinter = QString::fromLocal8Bit(name ? name : "");
-}
+    Printer,    // the destination is set: the file, the printer asked for, or the default
+    NoDefault,  // CUPS has printers but no default: the print dialog may choose one
+    StandIn,    // a preview without a printer: the stand-in page
+    Refused,    // nothing to print on, and the user has been told why
+};
 
-bool printing::LastPrintSucceeded()
+const char* const kNoPrinterInstalled = "No printer is installed, so the page cannot be printed.\n\n"
+                                        "Add a printer in the system's settings and try again.";
+
+// Points the printer at the job's destination: the chosen file; or the
+// printer named in the print info (the command line's /pt), which must be
+// one CUPS has; or the default.
+Choice ChoosePrinter(PrinterSettings& settings, std::shared_future<CupsPrinters> early, const CPrintInfo& info)
 {
-    return g_lastPrintSucceeded;
-}
+    const std::string named = info.m_strPrinterName.GetString();
+    if (named.empty() && settings.FileChosen())
+        return settings.UseDefaultPrinter({}) ? Choice::Printer : Choice::Refused;
 
-namespace {
-// CUPS's printers as asked for early, for the first print only.
-std::shared_future<CupsPrinters> g_earlyPrinters;
-}
-
-void printing::LookForPrintersEarly()
-{
-    if (!g_earlyPrinters.valid() && !PrinterSettings::HasTestOutput())
-        g_earlyPrinters = std::async(std::launch::async, FindCupsPrinters).share();
-}
-
-BOOL printing::PreparePrinting(CPrintInfo& info)
-{
-    CPrintInfo* pInfo = &info;
-    const bool test = PrinterSettings::HasTestOutput();
+    const bool preview = info.m_bPreview != FALSE;
     // Qt's own calls into CUPS wait without a deadline, so CUPS must first
     // have answered ours, which have one.
-    std::shared_future<CupsPrinters> early = std::exchange(g_earlyPrinters, {});
-    const CupsPrinters cups = test            ? CupsPrinters{}
-                              : early.valid() ? AfxWaitOffThread([early] { return early.get(); })
-                                              : AfxWaitOffThread(FindCupsPrinters);
-    const std::string named = g_nextPrinter.toStdString();
-    g_nextPrinter.clear();
-
-    if (!test && !cups.answered)
+    const CupsPrinters cups = early.valid() ? AfxWaitOffThread([early] { return early.get(); })
+                                            : AfxWaitOffThread(FindCupsPrinters);
+    if (!cups.answered)
     {
-        if (pInfo->m_bPreview)
-            return UseStandInPage(pInfo);  // a preview needs a page, not a printer
+        if (preview)
+            return Choice::StandIn;  // a preview needs a page, not a printer
         AfxMessageBox(("Could not start print job.\n\n" + cups.error).c_str());
-        return FALSE;
+        return Choice::Refused;
     }
-    if (!named.empty() && !test && !cups.Has(named))
+    if (!named.empty() && !cups.Has(named))
     {
         // A printer named on the command line stands in for the default; one
         // CUPS does not have is an error, not a reason to print elsewhere.
         AfxMessageBox(("Could not start print job.\n\nThere is no printer named \"" + named + "\".").c_str());
-        return FALSE;
-    }
-    bool haveDefault = false;
-    if (test)
-        haveDefault = PrinterSettings::UseDefaultPrinter(cups);
-    else
-    {
-        // Choosing the printer is Qt's work, which asks CUPS several things
-        // again, each without a deadline: here CUPS gets as long to answer
-        // each as ours do. A printer object left stuck in such a call is
-        // never touched again in this run.
-        std::optional<bool> chosen;
-        if (!PrinterSettings::Stuck())
-            chosen = AfxWaitOffThreadWhileAnswered(kCupsAnswerSeconds, kCupsChoiceMostSeconds, [named, cups] {
-                if (named.empty())
-                    return PrinterSettings::UseDefaultPrinter(cups);
-                PrinterSettings::UsePrinter(QString::fromStdString(named));
-                return PrinterSettings::Printer().isValid();
-            });
-        if (!chosen)
-        {
-            PrinterSettings::MarkStuck();
-            if (pInfo->m_bPreview)
-                return UseStandInPage(pInfo);
-            AfxMessageBox("Could not start print job.\n\nThe print service (CUPS) stopped answering.");
-            return FALSE;
-        }
-        haveDefault = *chosen;
+        return Choice::Refused;
     }
 
-    const bool showDialog = !pInfo->m_bDirect && !pInfo->m_bPreview;
-    if (!haveDefault && !showDialog)
+    // Choosing the printer is Qt's work, which asks CUPS several things
+    // again, each without a deadline: here CUPS gets as long to answer each
+    // as ours do. A printer object left stuck in such a call is never
+    // touched again in this run.
+    std::optional<bool> chosen;
+    if (!settings.Stuck())
+        chosen = AfxWaitOffThreadWhileAnswered(kCupsAnswerSeconds, kCupsChoiceMostSeconds, [&settings, named, cups] {
+            if (named.empty())
+                return settings.UseDefaultPrinter(cups);
+            settings.UsePrinter(QString::fromStdString(named));
+            return settings.Printer().isValid();
+        });
+    if (!chosen)
     {
-        if (pInfo->m_bPreview)
-            return UseStandInPage(pInfo);
+        settings.MarkStuck();
+        if (preview)
+            return Choice::StandIn;
+        AfxMessageBox("Could not start print job.\n\nThe print service (CUPS) stopped answering.");
+        return Choice::Refused;
+    }
+    if (*chosen)
+        return Choice::Printer;
+    if (preview)
+        return Choice::StandIn;
+    if (info.m_bDirect)
+    {
         // Printing without a dialog (the command line's /p) never asks: it
         // says what is missing and fails.
-        if (!cups.names.empty())
-            AfxMessageBox("Could not start print job.\n\nNo printer is the default printer. Choose one in "
-                          "File > Print Setup, or name one after /pt.");
-        else
-            AfxMessageBox("No printer is installed, so the page cannot be printed.\n\n"
-                          "Add a printer in the system's settings and try again.");
-        return FALSE;
+        AfxMessageBox(cups.names.empty() ? kNoPrinterInstalled
+                                         : "Could not start print job.\n\nNo printer is the default printer. Choose "
+                                           "one in File > Print Setup, or name one after /pt.");
+        return Choice::Refused;
     }
-    if (!haveDefault && cups.names.empty())
+    if (cups.names.empty())
     {
-        AfxMessageBox("No printer is installed, so the page cannot be printed.\n\n"
-                      "Add a printer in the system's settings and try again.");
-        return FALSE;
+        AfxMessageBox(kNoPrinterInstalled);
+        return Choice::Refused;
     }
-    QPrinter& printer = PrinterSettings::Printer();
-    if (showDialog)
+    return Choice::NoDefault;
+}
+
+// The print dialog, from the chosen printer: false when the user cancels.
+bool AskUser(PrinterSettings& settings, CPrintInfo& info)
+{
+    QPrinter& printer = settings.Printer();
+    PRINTDLG& pd = info.m_pPD->m_pd;
+    bool accepted = false;
+    const QPageLayout before = printer.pageLayout();
+    if (const auto& answer = AfxActiveSeams().printDialog)
+        accepted = answer();
+    else
     {
-        PRINTDLG& pd = pInfo->m_pPD->m_pd;
-        bool accepted = false;
-        const QPageLayout before = printer.pageLayout();
-        if (g_printDialogHook)
-            accepted = g_printDialogHook();
-        else
-        {
-            PrintDialog dialog(&printer, MainWidget());
-            dialog.setMinMax(pd.nMinPage, pd.nMaxPage);
-            dialog.setFromTo(pd.nMinPage, pd.nMaxPage);
-            dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-            accepted = ExecOverFrame(dialog) == QDialog::Accepted;
-        }
-        if (!accepted)
-            return FALSE;
-        PrinterSettings::TakeDialogChoices(before);
-        pd.nFromPage = pd.nMinPage;
-        pd.nToPage = pd.nMaxPage;
+        PrintDialog dialog(&printer, MainWidget());
+        dialog.setMinMax(pd.nMinPage, pd.nMaxPage);
+        dialog.setFromTo(pd.nMinPage, pd.nMaxPage);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        accepted = ExecOverFrame(dialog) == QDialog::Accepted;
     }
+    if (!accepted)
+        return false;
+    settings.TakeDialogChoices(before);
+    pd.nFromPage = pd.nMinPage;
+    pd.nToPage = pd.nMaxPage;
+    return true;
+}
+
+// The page the view draws on, as the printer reports it.
+BOOL DescribePage(const QPrinter& printer, CPrintInfo& info)
+{
     if (!printer.isValid())
     {
         AfxMessageBox("Could not start print job.\n\nThe printer cannot be used.");
         return FALSE;
     }
-    pInfo->m_strPrinterName = printer.outputFormat() == QPrinter::PdfFormat
-                                  ? CString(printer.outputFileName().toLocal8Bit().toStdString())
-                                  : CString(printer.printerName().toLocal8Bit().toStdString());
+    info.m_strPrinterName = printer.outputFormat() == QPrinter::PdfFormat
+                                ? CString(printer.outputFileName().toLocal8Bit().toStdString())
+                                : CString(printer.printerName().toLocal8Bit().toStdString());
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
-    pInfo->m_rectDraw = CRect(0, 0, page.width(), page.height());
-    pInfo->m_rectPaper = CRect(paper.left() - page.left(), paper.top() - page.top(), paper.right() + 1 - page.left(),
-                               paper.bottom() + 1 - page.top());
-    pInfo->m_nDeviceDpi = printer.resolution();
+    info.m_rectDraw = CRect(0, 0, page.width(), page.height());
+    info.m_rectPaper = CRect(paper.left() - page.left(), paper.top() - page.top(), paper.right() + 1 - page.left(),
+                             paper.bottom() + 1 - page.top());
+    info.m_nDeviceDpi = printer.resolution();
     return TRUE;
 }
 
-void printing::PrintCommand(CView& view)
+}  // namespace
+
+BOOL printing::PreparePrinting(PrinterSettings& settings, std::shared_future<CupsPrinters> early, CPrintInfo& info)
 {
-    // A second print command while a job waits on CUPS (a key pressed
-    // twice) would start a second job inside the first.
-    if (g_printing)
-        return;
-    g_printing = true;
-    struct Done
+    switch (ChoosePrinter(settings, std::move(early), info))
     {
-        ~Done() { g_printing = false; }
-    } done;
-    g_lastPrintSucceeded = false;
-    CPrintInfo info;
-    info.m_bDirect = AfxGetCurrentCommand() == ID_FILE_PRINT_DIRECT ? TRUE : FALSE;
+    case Choice::Refused: return FALSE;
+    case Choice::StandIn: return UseStandInPage(&info);
+    case Choice::NoDefault:
+    case Choice::Printer: break;
+    }
+    if (!info.m_bDirect && !info.m_bPreview && !AskUser(settings, info))
+        return FALSE;
+    return DescribePage(settings.Printer(), info);
+}
+
+void printing::PrintCommand(CView& view, CPrintInfo& info)
+{
+    info.m_bPrinted = FALSE;
     if (!view.OnPreparePrinting(&info))
         return;  // cancelled, or no printer: nothing printed, nothing changed
-    g_lastPrintSucceeded = view.RunPrintJob(&info) != FALSE;
+    info.m_bPrinted = view.RunPrintJob(&info);
 }
 
 namespace {
@@ -397,10 +355,10 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
 
 }  // namespace
 
-BOOL printing::RunJob(CView& view, CPrintInfo& info)
+BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
 {
     CPrintInfo* pInfo = &info;
-    QPrinter& printer = PrinterSettings::Printer();
+    QPrinter& printer = settings.Printer();
     const int width = pInfo->m_rectDraw.Width(), height = pInfo->m_rectDraw.Height();
     if (width <= 0 || height <= 0)
     {
@@ -412,8 +370,7 @@ BOOL printing::RunJob(CView& view, CPrintInfo& info)
     const QString title = document ? QString::fromLocal8Bit(document->GetTitle().GetString()) : QString();
     PrintingBox box(title, QString::fromLocal8Bit(pInfo->m_strPrinterName.GetString()), MainWidget());
     DialogOverFrame placement(box);
-    if (!PrinterSettings::HasTestOutput())
-        box.show();
+    box.show();
 
     // The page is recorded and reaches the printer as text and vector paths.
     CPageDC dc(width, height, printer.resolution());

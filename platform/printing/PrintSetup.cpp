@@ -1,6 +1,5 @@
 // The print setup command: which printer, which paper, which way round. Later
 // jobs, previews and print dialogs start from these choices.
-#include "AfxTesting.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
 #include "DialogOverFrame.h"
@@ -22,11 +21,12 @@ namespace {
 class PrintSetupDialog : public CentredDialog<QDialog>
 {
 public:
-    explicit PrintSetupDialog(QWidget* parent)
+    PrintSetupDialog(PrinterSettings& settings, QWidget* parent)
         : CentredDialog<QDialog>(parent)
+        , m_settings(settings)
     {
         setWindowTitle(QStringLiteral("Print Setup"));
-        QPrinter& printer = PrinterSettings::Printer();
+        QPrinter& printer = m_settings.Printer();
         auto* form = new QFormLayout(this);
 
         m_printers = new QComboBox;
@@ -58,23 +58,23 @@ public:
 
     void Apply() const
     {
-        QPrinter& printer = PrinterSettings::Printer();
+        QPrinter& printer = m_settings.Printer();
         if (m_printers->currentIndex() >= 0)
         {
             printer.setOutputFormat(QPrinter::NativeFormat);
             printer.setPrinterName(m_printers->currentData().toString());
-            PrinterSettings::SetChosenPrinter(printer.printerName());
+            m_settings.SetChosenPrinter(printer.printerName());
         }
         if (m_paper->currentIndex() >= 0)
             printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(m_paper->currentData().toInt())));
         printer.setPageOrientation(m_landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
-        PrinterSettings::SetChosenPage(printer.pageLayout());
+        m_settings.SetChosenPage(printer.pageLayout());
     }
 
 private:
     void FillPapers()
     {
-        const QPageSize current = PrinterSettings::Printer().pageLayout().pageSize();
+        const QPageSize current = m_settings.Printer().pageLayout().pageSize();
         m_paper->clear();
         const QPrinterInfo info = QPrinterInfo::printerInfo(m_printers->currentData().toString());
         QList<QPageSize> sizes = info.isNull() ? QList<QPageSize>{} : info.supportedPageSizes();
@@ -87,6 +87,7 @@ private:
         m_paper->setCurrentIndex(index >= 0 ? index : 0);
     }
 
+    PrinterSettings& m_settings;
     QComboBox* m_printers;
     QComboBox* m_paper;
     QRadioButton* m_portrait;
@@ -95,23 +96,23 @@ private:
 
 }  // namespace
 
-void printing::PrintSetupCommand()
+void printing::PrintSetupCommand(PrinterSettings& settings)
 {
     // The dialog asks Qt for the printers and their papers, which waits on
     // CUPS without a deadline: first make sure CUPS answers at all.
     const CupsPrinters cups = AfxWaitOffThread(FindCupsPrinters);
-    if (!cups.answered && !PrinterSettings::HasTestOutput())
+    if (!cups.answered)
     {
         AfxMessageBox(("The printers cannot be listed.\n\n" + cups.error).c_str());
         return;
     }
-    if (PrinterSettings::Stuck())
+    if (settings.Stuck())
     {
         AfxMessageBox("The printers cannot be listed.\n\nThe print service (CUPS) stopped answering.");
         return;
     }
     const CWinApp* app = AfxGetApp();
-    PrintSetupDialog dialog(app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr);
+    PrintSetupDialog dialog(settings, app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr);
     if (ExecOverFrame(dialog) == QDialog::Accepted)
         dialog.Apply();
 }

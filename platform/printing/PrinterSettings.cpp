@@ -5,64 +5,34 @@
 #include <QLocale>
 #include <QPrinterInfo>
 
-#include <atomic>
-#include <memory>
-#include <optional>
-
-namespace {
-
-struct TestOutput
-{
-    QString path;
-    QPageSize::PageSizeId size = QPageSize::Letter;
-    QPageLayout::Orientation orientation = QPageLayout::Landscape;
-    int dpi = 600;
-    double marginPoints = 0;
-};
-
-std::unique_ptr<TestOutput>& Test()
-{
-    static std::unique_ptr<TestOutput> test;
-    return test;
-}
-
-QString& ChosenPrinter()
-{
-    static QString name;
-    return name;
-}
-
-// Print Setup's paper and orientation, once the user has chosen them.
-std::optional<QPageLayout>& ChosenPage()
-{
-    static std::optional<QPageLayout> page;
-    return page;
-}
-
-}  // namespace
-
 QPrinter& PrinterSettings::Printer()
 {
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
-    return *printer;
+    if (!m_printer)
+        m_printer = new QPrinter(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 bool PrinterSettings::UseDefaultPrinter(const CupsPrinters& cups)
 {
     QPrinter& printer = Printer();
-    if (const auto& test = Test())
+    if (m_file)
     {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(test->path);
-        printer.setResolution(test->dpi);
-        printer.setPageSize(QPageSize(test->size));
-        printer.setPageOrientation(test->orientation);
-        const double m = test->marginPoints;
-        printer.setFullPage(m <= 0);
-        printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Point);
+        printer.setOutputFileName(m_file->path);
+        printer.setResolution(m_file->dpi);
+        if (m_chosenPage)
+        {
+            printer.setPageSize(m_chosenPage->pageSize());
+            printer.setPageOrientation(m_chosenPage->orientation());
+            // A file has no driver to report a printable area: the chosen
+            // margins are it, and none is the whole sheet.
+            const QMarginsF margins = m_chosenPage->margins();
+            printer.setFullPage(margins.isNull());
+            printer.setPageMargins(margins, m_chosenPage->units());
+        }
         return true;
     }
-    std::string name = ChosenPrinter().toStdString();
+    std::string name = m_chosenPrinter.toStdString();
     if (name.empty() || !cups.Has(name))
         name = cups.defaultName;
     if (name.empty())
@@ -95,10 +65,10 @@ void PrinterSettings::UsePrinter(const QString& name)
     }
     // Qt gives a printer its own default paper when it is chosen; the user's
     // choice in Print Setup stays.
-    if (const auto& page = ChosenPage())
+    if (m_chosenPage)
     {
-        printer.setPageSize(page->pageSize());
-        printer.setPageOrientation(page->orientation());
+        printer.setPageSize(m_chosenPage->pageSize());
+        printer.setPageOrientation(m_chosenPage->orientation());
     }
     printer.setOutputFileName(QString());
     UsePrintableArea(printer);
@@ -115,29 +85,31 @@ void PrinterSettings::TakeDialogChoices(const QPageLayout& before)
     UsePrintableArea(printer);
 }
 
-namespace {
-std::atomic<bool> g_stuck{false};
-}
-
 void PrinterSettings::MarkStuck()
 {
-    g_stuck = true;
+    m_stuck = true;
     RemoveCupsTemporariesAtExit();
-}
-
-bool PrinterSettings::Stuck()
-{
-    return g_stuck;
 }
 
 void PrinterSettings::SetChosenPrinter(const QString& name)
 {
-    ChosenPrinter() = name;
+    m_chosenPrinter = name;
 }
 
 void PrinterSettings::SetChosenPage(const QPageLayout& page)
 {
-    ChosenPage() = page;
+    m_chosenPage = page;
+}
+
+void PrinterSettings::SetChosenFile(const QString& pdfPath, int dpi)
+{
+    if (pdfPath.isEmpty())
+    {
+        m_file.reset();
+        m_chosenPage.reset();
+        return;
+    }
+    m_file = File{pdfPath, dpi};
 }
 
 QPageLayout PrinterSettings::StandInPage()
@@ -145,20 +117,4 @@ QPageLayout PrinterSettings::StandInPage()
     const bool letter = QLocale().territory() == QLocale::UnitedStates || QLocale().territory() == QLocale::Canada;
     return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
-}
-
-void PrinterSettings::SetTestOutput(const QString& pdfPath, QPageSize::PageSizeId size,
-                                    QPageLayout::Orientation orientation, int dpi, double marginPoints)
-{
-    if (pdfPath.isEmpty())
-    {
-        Test().reset();
-        return;
-    }
-    Test() = std::make_unique<TestOutput>(TestOutput{pdfPath, size, orientation, dpi, marginPoints});
-}
-
-bool PrinterSettings::HasTestOutput()
-{
-    return Test() != nullptr;
 }

@@ -1,6 +1,6 @@
 #include "Sound.h"
 
-#include "AfxTesting.h"
+#include "AfxSeams.h"
 
 #include "CWinApp.h"
 
@@ -21,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-AfxSoundSink g_sink;
 
 struct WaveImage
 {
@@ -213,19 +211,14 @@ SoundThread& TheSoundThread()
 
 }  // namespace
 
-void AfxSetSoundSink(AfxSoundSink sink)
-{
-    g_sink = std::move(sink);
-}
-
 BOOL sndPlaySound(const void* image, std::size_t size, UINT)
 {
     WaveImage wave;
     if (!ParseWave(image, size, wave))
         return FALSE;
-    if (g_sink)
+    if (const auto& record = AfxActiveSeams().sound)
     {
-        g_sink(image, size);
+        record(image, size);
         return TRUE;
     }
     TheSoundThread().Post(wave);

@@ -9,6 +9,7 @@
 #include "DeviceSurface.h"
 #include "FrameWidget.h"
 #include "PageRecording.h"
+#include "PrintService.h"
 #include "ViewWidget.h"
 
 #include <QAccessible>
@@ -373,4 +374,10 @@ bool AfxTestSaveView(CView* view, const char* path)
 {
     const DeviceSurface* surface = view ? view->Surface() : nullptr;
     return surface && surface->Image().save(QString::fromLocal8Bit(path), "PNG");
+}
+
+void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int dpi, double marginPoints)
+{
+    if (AfxPrintService* service = AfxGetPrintService())
+        service->ChooseFileDestination(path, paper, landscape, dpi, marginPoints);
 }

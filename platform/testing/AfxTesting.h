@@ -3,6 +3,7 @@
 // Seams for tests and benchmarks. The real implementations stay the default;
 // nothing here is reachable from a program's command line or environment.
 
+#include "AfxSeams.h"
 #include "CDC.h"
 #include "CString.h"
 
@@ -12,10 +13,25 @@
 
 class CView;
 
-// Records message boxes instead of showing them; the hook's result is the
-// box's answer. An empty hook restores real boxes.
-using AfxMessageBoxHook = std::function<int(const CString& text, const CString& caption)>;
-void AfxSetMessageBoxHook(AfxMessageBoxHook hook);
+// Seams in force while this object lives: it starts as a copy of those in
+// force when it is made (a harness's, say), so a test adds to them, and it
+// puts those back as it goes, however its scope ends. Made and ended in
+// nested order.
+class AfxTestSeams : public AfxSeams
+{
+public:
+    AfxTestSeams()
+        : AfxSeams(AfxActiveSeams())
+        , m_outer(AfxExchangeSeams(this))
+    {
+    }
+    ~AfxTestSeams() { AfxExchangeSeams(m_outer); }
+    AfxTestSeams(const AfxTestSeams&) = delete;
+    AfxTestSeams& operator=(const AfxTestSeams&) = delete;
+
+private:
+    AfxSeams* m_outer;
+};
 
 // Starts Qt on its offscreen platform for tests, once per process.
 void AfxTestInitialize();
@@ -50,52 +66,17 @@ void AfxTestSendMouse(CView* view, AfxTestMouse kind, int x, int y, int afterMs 
 // plain client widget, shown and painted once, then destroyed.
 void AfxBenchBareWindow(int width, int height);
 
-// Records the clips handed to the sound player instead of playing them.
-using AfxSoundSink = std::function<void(const void* image, std::size_t size)>;
-void AfxSetSoundSink(AfxSoundSink sink);
-
 // The floor for drawing timings: erases a view's whole surface to white.
 void AfxBenchClearSurface(CView* view);
 
-// Answers the print dialog instead of showing it: true prints, false cancels.
-void AfxSetPrintDialogHook(std::function<bool()> hook);
-// Sends every print job to a PDF file instead of a printer: paper by name
+// Chooses a PDF file as the destination of every print job, in place of a
+// printer, as the print dialog's Print to File does for one job: paper by name
 // ("Letter", "A4", "A0"), landscape or not, at the given resolution. An empty
 // path goes back to real printers.
 // With margins (points), the printer prints only inside them, as a printer
 // whose driver reports a smaller printable area.
 void AfxTestPrintToPdf(const char* path, const char* paper = "Letter", bool landscape = true, int dpi = 600,
                        double marginPoints = 0);
-
-// Watches the "Printing" box: called each time the job gives the user a
-// chance to press its Cancel button.
-struct AfxPrintingBoxControl
-{
-    virtual ~AfxPrintingBoxControl() = default;
-    virtual void PressCancel() = 0;
-    // The box's lines, one per line.
-    virtual CString Text() const = 0;
-};
-void AfxSetPrintingBoxHook(std::function<void(AfxPrintingBoxControl&)> hook);
-
-// Drives the print preview: called once the preview window is up. Commands:
-// "print", "next", "prev", "pages" (one or two), "zoomin", "zoomout", "close".
-struct AfxPreviewControl
-{
-    virtual ~AfxPreviewControl() = default;
-    virtual void Command(const char* name) = 0;
-    virtual int PagesShown() const = 0;
-    virtual int ZoomLevel() const = 0;
-    // The colour of the shown first sheet at a point given in page units
-    // from the printable area's corner (negative on the sheet's margins);
-    // 0xFFFFFFFF off the sheet.
-    virtual unsigned PagePixel(int x, int y) const = 0;
-};
-void AfxSetPreviewHook(std::function<void(AfxPreviewControl&)> hook);
-
-// Answers the Open and Save As dialogs instead of showing them: the chosen
-// path, or an empty one to cancel.
-void AfxSetFileDialogHook(std::function<CString(bool save)> hook);
 
 // Presses keys on a window (a frame, or a view shown on its own) as the
 // keyboard would, shortcuts included: the key goes to the part of the window

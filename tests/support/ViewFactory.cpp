@@ -19,8 +19,6 @@ std::unique_ptr<CPravellView> NewView(const PravellProgram& program)
 std::unique_ptr<CPravellView> MakeView(const PravellProgram& program, int width, int height)
 {
     AfxSetResourceModule(&ResourcesFor(program));
-    AfxSetMessageBoxHook([](const CString&, const CString&) { return 1; });
-    AfxSetSoundSink([](const void*, std::size_t) {});
     std::unique_ptr<CPravellView> view = NewView(program);
     AfxTestShowView(view.get(), width, height);
     AfxTestPumpMessages();

@@ -9,17 +9,17 @@ ViewHarness::ViewHarness(const PravellProgram& program, int depth, int width, in
     AfxSetResourceModule(&ResourcesFor(program));
     AfxTestSetSurfaceDepth(depth);
     AfxTestKeepShownCopy(true);
-    AfxSetMessageBoxHook([this](const CString& text, const CString&) {
+    seams.messageBox = [this](const CString& text, const CString&) {
         // What the board holds at that moment: drawn before the box, or not.
         events.push_back({"box", text.Str(), view ? Pixel(View().Layout().m_nBoardLeft, 200) : 0});
         return 1;
-    });
-    AfxSetSoundSink([this](const void* image, std::size_t) {
+    };
+    seams.sound = [this](const void* image, std::size_t) {
         const AfxResourceModule* module = AfxGetResourceModule();
         for (std::size_t i = 0; i < module->dataCount; ++i)
             if (module->data[i].data == image)
                 events.push_back({"sound", std::to_string(module->data[i].id)});
-    });
+    };
     view = NewView(program);
     AfxTestShowView(view.get(), width, height);
     AfxTestPumpMessages();
@@ -28,8 +28,6 @@ ViewHarness::ViewHarness(const PravellProgram& program, int depth, int width, in
 ViewHarness::~ViewHarness()
 {
     view.reset();
-    AfxSetMessageBoxHook({});
-    AfxSetSoundSink({});
     AfxTestSetSurfaceDepth(0);
     AfxTestKeepShownCopy(false);
 }

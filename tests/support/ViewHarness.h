@@ -20,6 +20,9 @@ struct ViewHarness
         COLORREF frameShown = 0;  // the board's frame pixel at that moment
     };
 
+    // First, so it goes last: the view may still play or say something as it goes.
+    AfxTestSeams seams;
+
     explicit ViewHarness(const PravellProgram& program, int depth = 32, int width = 800, int height = 560);
     ~ViewHarness();
 
