@@ -3,7 +3,7 @@
 // screenshots the AppStream metadata shows.
 //
 //   make_screenshots OUTPUT_DIR
-#include "AfxTesting.h"
+#include "AfxOffscreen.h"
 #include "PravellView.h"
 #include "ProgramResources.h"
 

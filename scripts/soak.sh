@@ -12,13 +12,13 @@ segments=$(((events + 999) / 1000))
 ASAN_DIR=${ASAN_DIR:-build-asan}
 cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRAVELL_SANITIZE=ON -DPRAVELL_BUILD_BENCH=OFF \
   -DPRAVELL_WERROR=ON >/dev/null
-cmake --build "$ASAN_DIR" --target platform_tests >/dev/null
+cmake --build "$ASAN_DIR" --target app_tests >/dev/null
 export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export PRAVELL_STORM_STEPS=1000 PRAVELL_STORM_SEED=${PRAVELL_STORM_SEED:-random}
 started=$SECONDS
-QT_QPA_PLATFORM=offscreen "$ASAN_DIR/tests/platform_tests" --gtest_filter='EventStorm.*' \
+QT_QPA_PLATFORM=offscreen "$ASAN_DIR/tests/app_tests" --gtest_filter='EventStorm.*' \
   --gtest_repeat="$segments" --gtest_brief=1 2>&1 | grep -E '^event storm|FAILED|ERROR|SUMMARY|Failure' |
   tee "$ASAN_DIR/soak.log" | awk '
     /steps$/ { next }

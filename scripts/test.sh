@@ -12,17 +12,21 @@ scripts/build.sh -DPRAVELL_WERROR=ON
 scripts/start-test-services.sh
 
 echo "== sanitizer build"
+# The suites on the framework layer, a binary per layer.
+OFFSCREEN_SUITES=(framework_tests view_tests print_tests app_tests)
 ASAN_DIR=${ASAN_DIR:-build-asan}
 cmake -S . -B "$ASAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPRAVELL_SANITIZE=ON -DPRAVELL_BUILD_BENCH=OFF \
   -DPRAVELL_WERROR=ON >/dev/null
-cmake --build "$ASAN_DIR" --target core_tests platform_tests plan_game pravell4 pravell6
+cmake --build "$ASAN_DIR" --target core_tests "${OFFSCREEN_SUITES[@]}" plan_game pravell4 pravell6
 (
   export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1
   export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export PRAVELL_STORM_STEPS=3000
   "$ASAN_DIR/tests/core_tests" --gtest_brief=1
-  QT_QPA_PLATFORM=offscreen "$ASAN_DIR/tests/platform_tests" --gtest_brief=1
+  for suite in "${OFFSCREEN_SUITES[@]}"; do
+    QT_QPA_PLATFORM=offscreen "$ASAN_DIR/tests/$suite" --gtest_brief=1
+  done
   for program in pravell4 pravell6; do
     status=0
     E2E_EXIT=1 bash tests/e2e/play.sh "$ASAN_DIR/app/$program" "$ASAN_DIR/tests/plan_game" print || status=$?
@@ -46,14 +50,16 @@ echo "== thread sanitizer build"
 TSAN_DIR=${TSAN_DIR:-build-tsan}
 cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAVELL_TSAN=ON -DPRAVELL_BUILD_BENCH=OFF \
   -DPRAVELL_WERROR=ON >/dev/null
-cmake --build "$TSAN_DIR" --target core_tests platform_tests plan_game pravell4 pravell6
+cmake --build "$TSAN_DIR" --target core_tests "${OFFSCREEN_SUITES[@]}" plan_game pravell4 pravell6
 (
   reports=$(mktemp -d)
   trap 'rm -rf "$reports"' EXIT
   export TSAN_OPTIONS="ignore_noninstrumented_modules=1 log_path=$reports/report"
   export PRAVELL_STORM_STEPS=3000
   "$TSAN_DIR/tests/core_tests" --gtest_brief=1
-  QT_QPA_PLATFORM=offscreen "$TSAN_DIR/tests/platform_tests" --gtest_brief=1
+  for suite in "${OFFSCREEN_SUITES[@]}"; do
+    QT_QPA_PLATFORM=offscreen "$TSAN_DIR/tests/$suite" --gtest_brief=1
+  done
   sessions=(
     "tests/e2e/sound.sh $TSAN_DIR/app/pravell4"
     "tests/e2e/sound_hung.sh $TSAN_DIR/app/pravell4 stopped"

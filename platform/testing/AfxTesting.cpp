@@ -30,47 +30,9 @@
 #include <map>
 #include <string>
 
-void AfxTestInitialize()
-{
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "pravell-tests";
-    static char* argv[] = {name, nullptr};
-    // Deleted by AfxTestShutdown before static destruction begins: Qt's own
-    // statics must outlive the application object.
-    new QApplication(argc, argv);
-}
-
-void AfxTestShutdown()
-{
-    delete QApplication::instance();
-}
-
-void AfxTestPumpMessages()
-{
-    // Zero-time timers (queued paints and commands) may queue more; a few
-    // rounds settle everything a test can cause.
-    for (int round = 0; round < 10; ++round)
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
-
 void AfxTestSetSurfaceDepth(int depth)
 {
     SetViewSurfaceDepth(depth);
-}
-
-void AfxTestShowView(CView* view, int width, int height)
-{
-    if (!view->Widget())
-        view->CreateWindowFor(nullptr, nullptr);
-    view->Widget()->resize(width, height);
-    view->Widget()->show();
-    view->OnInitialUpdate();
 }
 
 namespace {
@@ -368,12 +330,6 @@ void AfxBenchPlayPageToPdf(const CPageDC& dc, const char* path)
     pdf.setPageSize(QPageSize(QSizeF(page.Width() / 600.0, page.Height() / 600.0), QPageSize::Inch));
     QPainter painter(&pdf);
     page.Play(painter, Ink::AsIs(1.0));
-}
-
-bool AfxTestSaveView(CView* view, const char* path)
-{
-    const DeviceSurface* surface = view ? view->Surface() : nullptr;
-    return surface && surface->Image().save(QString::fromLocal8Bit(path), "PNG");
 }
 
 void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int dpi, double marginPoints)

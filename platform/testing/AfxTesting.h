@@ -1,9 +1,11 @@
 #pragma once
 
-// Seams for tests and benchmarks. The real implementations stay the default;
-// nothing here is reachable from a program's command line or environment.
+// What tests and benchmarks drive the framework with, beyond the offscreen
+// basics: real key and mouse events, what the screen shows, the printed
+// page, the menu and the screen-reader view. Nothing here is reachable from
+// a program's command line or environment.
 
-#include "AfxSeams.h"
+#include "AfxOffscreen.h"
 #include "CDC.h"
 #include "CString.h"
 
@@ -13,36 +15,8 @@
 
 class CView;
 
-// Seams in force while this object lives: it starts as a copy of those in
-// force when it is made (a harness's, say), so a test adds to them, and it
-// puts those back as it goes, however its scope ends. Made and ended in
-// nested order.
-class AfxTestSeams : public AfxSeams
-{
-public:
-    AfxTestSeams()
-        : AfxSeams(AfxActiveSeams())
-        , m_outer(AfxExchangeSeams(this))
-    {
-    }
-    ~AfxTestSeams() { AfxExchangeSeams(m_outer); }
-    AfxTestSeams(const AfxTestSeams&) = delete;
-    AfxTestSeams& operator=(const AfxTestSeams&) = delete;
-
-private:
-    AfxSeams* m_outer;
-};
-
-// Starts Qt on its offscreen platform for tests, once per process.
-void AfxTestInitialize();
-// Ends Qt again; call it last in main.
-void AfxTestShutdown();
-// Runs every queued event, paints included, until none is left.
-void AfxTestPumpMessages();
 // The depth of new view surfaces: 32, 16 or 8; 0 follows the screen.
 void AfxTestSetSurfaceDepth(int depth);
-// Gives a view a window of its own with the given client size, and shows it.
-void AfxTestShowView(CView* view, int width, int height);
 // Keeps a copy of what each view's window has really put on the screen.
 void AfxTestKeepShownCopy(bool keep);
 // The colour the screen shows at a client point of the view (0xFFFFFFFF when unknown).
@@ -132,8 +106,6 @@ protected:
     void OnTextOut(int x, int y, const char* text, int length, int fontHeight) override;
 };
 
-// Saves what a view's surface holds as a PNG file; false when it cannot.
-bool AfxTestSaveView(CView* view, const char* path);
 
 // Plays a recorded page into a PDF file as the print job plays it on a printer.
 void AfxBenchPlayPageToPdf(const CPageDC& dc, const char* path);
