@@ -30,12 +30,17 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
     std::printf("event storm: %s, seed %u, %d steps\n", name, seed, steps);
     AfxSetResourceModule(resources);
     // Whatever way the storm ends, a failed assertion included, the seams go
-    // with it and later tests meet real boxes and sounds.
+    // with it, and the page goes back to printers: later tests meet real
+    // boxes, sounds and printers.
     AfxTestSeams seams;
     seams.messageBox = [](const CString&, const CString&) { return 1; };
     seams.sound = [](const void*, std::size_t) {};
     seams.preview = [](AfxPreviewControl& preview) { preview.Command("close"); };
     AfxTestPrintToPdf("/dev/null");
+    struct BackToPrinters
+    {
+        ~BackToPrinters() { AfxTestPrintToPdf(""); }
+    } backToPrinters;
 
     App app;
     app.m_pszAppName = name;
@@ -173,7 +178,6 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
                 paints, resizes, commands,
                 solvedAt >= 0 ? ("solved at step " + std::to_string(solvedAt)).c_str() : "unsolved");
     app.GetDocTemplate()->CloseAll();
-    AfxTestPrintToPdf("");
 }
 
 // A fixed seed unless told otherwise, so that every run checks the same
