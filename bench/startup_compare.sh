@@ -66,6 +66,8 @@ preview_rows=()
 sizes=(${SIZES:-1280x1024 3840x2160})
 desktops=(${DESKTOPS:-none openbox})
 parts=" ${PARTS:-start preview print} "
+# The start-up rounds give the preview its bare window's peak as a base.
+[[ $parts == *" start "* || $parts == *" preview "* ]] || sizes=()
 for size in "${sizes[@]}"; do
   for desktop in "${desktops[@]}"; do
     start_xvfb 24 "$size"

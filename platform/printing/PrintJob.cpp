@@ -195,7 +195,8 @@ Choice ChoosePrinter(PrinterSettings& settings, std::shared_future<CupsPrinters>
     // Choosing the printer is Qt's work, which asks CUPS several things
     // again, each without a deadline: here CUPS gets as long to answer each
     // as ours do. A printer object left stuck in such a call is never
-    // touched again in this run.
+    // touched again in this run. The settings outlive any such thread: the
+    // print service that holds them is never destroyed.
     std::optional<bool> chosen;
     if (!settings.Stuck())
         chosen = AfxWaitOffThreadWhileAnswered(kCupsAnswerSeconds, kCupsChoiceMostSeconds, [&settings, named, cups] {
