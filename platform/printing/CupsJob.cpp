@@ -141,8 +141,29 @@ CupsJob::CupsJob(CupsJobRequest request)
 
 CupsJob::~CupsJob()
 {
-    m_cancel = true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cancel = true;
+    }
+    m_changed.notify_all();
     m_thread.join();
+}
+
+void CupsJob::GiveDocument(std::vector<char> pdf)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pdf = std::move(pdf);
+        m_haveDocument = true;
+    }
+    m_changed.notify_all();
+}
+
+bool CupsJob::AwaitDocument()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_haveDocument || m_cancel; });
+    return !m_cancel;
 }
 
 bool CupsJob::Finished() const
@@ -157,7 +178,12 @@ bool CupsJob::Cancel()
     const Stage stage = m_stage.load();
     if (stage != Stage::Connecting && stage != Stage::Sending && stage != Stage::Confirming)
         return false;
-    m_cancel = true;
+    {
+        // Under the lock, so that a job waiting for its page hears it.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cancel = true;
+    }
+    m_changed.notify_all();
     return true;
 }
 
@@ -239,11 +265,17 @@ void CupsJob::Run()
         return Fail(LastCupsError("The printer would not take the job."));
     m_jobId = job;
 
+    if (!AwaitDocument())
+    {
+        // Stopped before the page went: the job goes too.
+        cupsCancelJob2(http.get(), printer, job, 0);
+        return SetStage(Stage::Cancelled);
+    }
     bool sent = cupsStartDocument(http.get(), printer, job, "page", CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
     constexpr std::size_t kChunk = 64 * 1024;
-    for (std::size_t at = 0; sent && at < m_request.pdf.size() && !m_cancel; at += kChunk)
-        sent = cupsWriteRequestData(http.get(), m_request.pdf.data() + at,
-                                    std::min(kChunk, m_request.pdf.size() - at)) == HTTP_STATUS_CONTINUE;
+    for (std::size_t at = 0; sent && at < m_pdf.size() && !m_cancel; at += kChunk)
+        sent = cupsWriteRequestData(http.get(), m_pdf.data() + at, std::min(kChunk, m_pdf.size() - at)) ==
+               HTTP_STATUS_CONTINUE;
     if (sent && !m_cancel && cupsFinishDocument(http.get(), printer) == IPP_STATUS_OK)
         return Confirm(http.get(), job);
 

@@ -33,17 +33,18 @@ struct CupsPrinters
 };
 CupsPrinters FindCupsPrinters();
 
-// A finished page, as PDF, for one queue.
+// A job for one queue; its page, as PDF, comes once it is made.
 struct CupsJobRequest
 {
     std::string printer;
     std::string title;
     std::string media;  // a PWG media name ("iso_a4_210x297mm"); empty: the queue's own
-    std::vector<char> pdf;
 };
 
-// One job on a thread of its own. Cancel stops it until CUPS shows that it
-// holds the whole page; after that the page is the printer's.
+// One job on a thread of its own. CUPS makes the job while the page is still
+// being drawn, and the page goes once it is given (GiveDocument). Cancel
+// stops it until CUPS shows that it holds the whole page; after that the page
+// is the printer's.
 class CupsJob
 {
 public:
@@ -64,6 +65,8 @@ public:
     CupsJob(const CupsJob&) = delete;
     CupsJob& operator=(const CupsJob&) = delete;
 
+    // The page, as PDF: the job sends it once CUPS has made the job.
+    void GiveDocument(std::vector<char> pdf);
     Stage CurrentStage() const { return m_stage.load(); }
     bool Finished() const;
     // False once the page has been handed over: it can no longer be stopped.
@@ -85,13 +88,18 @@ private:
     void End(Stage stage, const std::string& error);
     void SetStage(Stage stage);
 
+    // Waits for the page, or for the job to be cancelled: true for the page.
+    bool AwaitDocument();
+
     CupsJobRequest m_request;
     std::atomic<Stage> m_stage{Stage::Connecting};
     std::atomic<bool> m_cancel{false};
     std::atomic<int> m_jobId{0};  // once CUPS has made the job
-    mutable std::mutex m_mutex;  // the error, and the stage's changes for waiters
+    mutable std::mutex m_mutex;  // the error, the page, and the changes waiters wait for
     mutable std::condition_variable m_changed;
     std::string m_error;
+    std::vector<char> m_pdf;  // once given, the job thread's alone
+    bool m_haveDocument = false;
     std::thread m_thread;
 };
 

@@ -305,16 +305,18 @@ void printing::PrintCommand(CView& view, CPrintInfo& info)
 
 namespace {
 
-// The page to a CUPS queue through a job of its own thread, the box kept up
-// to date and its Cancel working until CUPS has the whole page.
-BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title, PrintingBox& box)
+// The job a CUPS queue gets for this printer's page.
+CupsJobRequest JobFor(const QPrinter& printer, const QString& title)
 {
-    const QPageLayout layout = printer.pageLayout();
-    const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
-    CupsJob job({printer.printerName().toStdString(), title.toStdString(), PwgMediaName(paper.width(), paper.height()),
-                 PageAsPdf(dc, layout, printer.resolution(), title)});
-    // A signal that ends the program mid-job takes the job with it.
-    const AfxBeforeSignalEnd cancelAtEnd([&job] { job.CancelAsProgramEnds(); });
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    return {printer.printerName().toStdString(), title.toStdString(), PwgMediaName(paper.width(), paper.height())};
+}
+
+// The page to a CUPS queue through its job, the box kept up to date and its
+// Cancel working until CUPS has the whole page.
+BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title, CupsJob& job, PrintingBox& box)
+{
+    job.GiveDocument(PageAsPdf(dc, printer.pageLayout(), printer.resolution(), title));
     bool cancelAsked = false;
     std::optional<CupsJob::Stage> shown;
     while (!job.Finished())
@@ -371,6 +373,16 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
     const QString title = document ? QString::fromLocal8Bit(document->GetTitle().GetString()) : QString();
     PrintingBox box(title, QString::fromLocal8Bit(pInfo->m_strPrinterName.GetString()), MainWidget());
     DialogOverFrame placement(box);
+    // To a queue, CUPS makes the job (some tens of milliseconds of its own)
+    // while the box comes up and the page is drawn.
+    std::optional<CupsJob> job;
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        job.emplace(JobFor(printer, title));
+    // A signal that ends the program mid-job takes the job with it.
+    const AfxBeforeSignalEnd cancelAtEnd([&job] {
+        if (job)
+            job->CancelAsProgramEnds();
+    });
     box.show();
 
     // The page is recorded and reaches the printer as text and vector paths.
@@ -382,9 +394,12 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
     BOOL printed = FALSE;
     if (box.Cancelled())
     {
-        // Stopped before anything reached the printer: nothing to report.
+        // Stopped before the page went: nothing to report, and a job CUPS
+        // has made goes again.
+        if (job)
+            job->Cancel();
     }
-    else if (printer.outputFormat() == QPrinter::PdfFormat)
+    else if (!job)
     {
         // Into a file (the print dialog's "Print to File", or the tests').
         box.HandOver(QStringLiteral("Page 1, written to the file"));
@@ -398,7 +413,7 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
             AfxMessageBox(("The page could not be written to the file.\n\n" + problem).c_str());
     }
     else
-        printed = SendToCups(dc, printer, title, box);
+        printed = SendToCups(dc, printer, title, *job, box);
     view.OnEndPrinting(&dc, pInfo);
     return printed;
 }
