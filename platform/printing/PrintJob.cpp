@@ -401,7 +401,8 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
     }
     else if (!job)
     {
-        // Into a file (the print dialog's "Print to File", or the tests').
+        // Into a file (the print dialog's "Print to File", or a file chosen as
+        // the destination for every job).
         box.HandOver(QStringLiteral("Page 1, written to the file"));
         const std::vector<char> pdf = PageAsPdf(dc, printer.pageLayout(), printer.resolution(), title);
         std::string problem;
