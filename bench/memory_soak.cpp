@@ -27,9 +27,7 @@ int main()
 {
     AfxTestInitialize();
     AfxSetResourceModule(&kPravell4Resources);
-    AfxTestSeams seams;
-    seams.messageBox = [](const CString&, const CString&) { return 1; };
-    seams.sound = [](const void*, std::size_t) {};
+    AfxQuietSeams seams;
     seams.preview = [](AfxPreviewControl& preview) { preview.Command("close"); };
     AfxTestPrintToPdf("/dev/null", "Letter", true, 300);
     {

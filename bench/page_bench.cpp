@@ -57,10 +57,7 @@ void BM_PicturePage(benchmark::State& state, const PravellProgram* program)
 int main(int argc, char** argv)
 {
     AfxTestInitialize();
-    // Boxes answered and sounds dropped for every benchmark.
-    AfxTestSeams seams;
-    seams.messageBox = [](const CString&, const CString&) { return 1; };
-    seams.sound = [](const void*, std::size_t) {};
+    AfxQuietSeams seams;  // for every benchmark
     benchmark::RegisterBenchmark("BM_PicturePage/Pravell4/Letter600", BM_PicturePage, &kPravell4)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PicturePage/Pravell6/Letter600", BM_PicturePage, &kPravell6)

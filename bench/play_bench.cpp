@@ -70,10 +70,7 @@ void BM_Repaint(benchmark::State& state, const PravellProgram* program)
 int main(int argc, char** argv)
 {
     AfxTestInitialize();
-    // Boxes answered and sounds dropped for every benchmark.
-    AfxTestSeams seams;
-    seams.messageBox = [](const CString&, const CString&) { return 1; };
-    seams.sound = [](const void*, std::size_t) {};
+    AfxQuietSeams seams;  // for every benchmark
     for (const PravellProgram* program : {&kPravell4, &kPravell6})
     {
         const std::string name = program->name;

@@ -35,9 +35,7 @@ int main(int argc, char** argv)
         return 2;
     }
     AfxTestInitialize();
-    AfxTestSeams seams;
-    seams.messageBox = [](const CString&, const CString&) { return 1; };
-    seams.sound = [](const void*, std::size_t) {};
+    AfxQuietSeams seams;
     const std::string dir = argv[1];
     const bool ok = Shoot<CPravell4View>(kPravell4Resources, dir + "/pravell4-board.png") &&
                     Shoot<CPravell6View>(kPravell6Resources, dir + "/pravell6-board.png");

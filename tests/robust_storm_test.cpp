@@ -32,9 +32,7 @@ void Storm(const AfxResourceModule* resources, const char* name, int total, unsi
     // Whatever way the storm ends, a failed assertion included, the seams go
     // with it, and the page goes back to printers: later tests meet real
     // boxes, sounds and printers.
-    AfxTestSeams seams;
-    seams.messageBox = [](const CString&, const CString&) { return 1; };
-    seams.sound = [](const void*, std::size_t) {};
+    AfxQuietSeams seams;
     seams.preview = [](AfxPreviewControl& preview) { preview.Command("close"); };
     AfxTestPrintToPdf("/dev/null");
     struct BackToPrinters

@@ -38,3 +38,14 @@ public:
 private:
     AfxSeams* m_outer;
 };
+
+// Seams for a run nobody watches: every box answered OK, every sound dropped.
+class AfxQuietSeams : public AfxTestSeams
+{
+public:
+    AfxQuietSeams()
+    {
+        messageBox = [](const CString&, const CString&) { return 1; };
+        sound = [](const void*, std::size_t) {};
+    }
+};
