@@ -137,10 +137,6 @@ std::vector<char> PageAsPdf(const CPageDC& dc, const QPageLayout& layout, int dp
     return std::vector<char>(bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
-namespace {
-
 // The page a preview shows when no printer can give one.
 BOOL UseStandInPage(CPrintInfo* pInfo)
 {
