@@ -3,6 +3,7 @@
 // the new client area, the game itself untouched, none of the first paint's
 // set-up run again.
 #include "AfxTesting.h"
+#include "BoardArrows.h"
 #include "BoardPoints.h"
 #include "ViewFactory.h"
 #include "ViewHarness.h"
@@ -126,6 +127,37 @@ TEST_P(Resize, TheBoardIsLaidOutAgainAndTheGameStays)
     EXPECT_EQ(h.Count("sound", std::to_string(program.solvedSound)), sounds);
     EXPECT_EQ(v.State().m_bLocked, 1);
     EXPECT_TRUE(v.Overlay().empty());
+}
+
+TEST_P(Resize, AnInspectionArrowHeldThroughAResizeStandsAtTheNewLayout)
+{
+    const PravellProgram& program = *GetParam();
+    ViewHarness h(program, 32, 800, 560);
+    CPravellView& v = h.View();
+    const CPoint onLine = PointOnLine(program, v.Layout(), 1);
+    AfxTestSendMouse(&v, AfxTestMouse::Press, onLine.x, onLine.y);
+    const int mark = v.State().m_nGuideMark;
+    ASSERT_GT(mark, 0);
+
+    // The button still down while the window grows: the arrow again under
+    // the bar it names, at the bar's new place.
+    AfxTestResizeView(&v, 1366, 749);
+    AfxTestPumpMessages();
+    const BoardLayout& b = v.Layout();
+    ASSERT_EQ(b.m_nUnit, 13);
+    const auto arrowAt = [&](int slot, COLORREF colour) {
+        int found = 0;
+        for (const ArrowPixel& a : kMarkerArrow)
+            found += h.Pixel(b.BarX(slot) + a.dx, b.m_nBoardTop + 5 * b.m_nUnit + a.dy) == colour;
+        return found;
+    };
+    EXPECT_EQ(arrowAt(mark, kBlack), 12) << "the arrow, whole, under bar " << mark;
+
+    // Released off any node: gone, nothing stale left.
+    const CPoint release = PointOnLine(program, b, 1);
+    AfxTestSendMouse(&v, AfxTestMouse::Release, release.x, release.y);
+    EXPECT_EQ(v.State().m_nGuideMark, 0);
+    EXPECT_EQ(arrowAt(mark, kWhite), 12);
 }
 
 TEST_P(Resize, ASizeThatComesBehindTheWelcomeBoxIsDrawnBeforeTheBoxCloses)

@@ -171,6 +171,10 @@ void CPravellView::DrawBoard(CDC* pDC)
     // while its inspection is on.
     else if (m_state.m_bKeyInspect)
         ShowKeyMarks();
+    // And the mouse's arrow while the button is held on a line: a paint
+    // that comes meanwhile (the window resized) brings it back at its bar.
+    if (m_state.m_nGuideMark > 0)
+        SetMarker(m_state.m_nGuideMark, RGB(0, 0, 0));
 
     if (!m_state.m_bWelcomeShown)
     {
