@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -182,15 +187,45 @@ TEST_F(Profile, KeepsItsPermissionsAndCleansUpAfterAKilledWrite)
     EXPECT_EQ(Contents(path), "[Settings]\nPreviewPages=1\n");
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 
-    // The temporary file of a write killed an hour ago goes at the next
-    // write; one of a write running now stays.
-    const fs::path stale = dir / ".pravell4.ini.AbC123", running = dir / ".pravell4.ini.XyZ789";
+    // The temporary file of a killed write goes at the next write, an hour
+    // old or made this moment; one a running write holds its lock on stays.
+    const fs::path stale = dir / ".pravell4.ini.AbC123", fresh = dir / ".pravell4.ini.FrE456",
+                   running = dir / ".pravell4.ini.XyZ789";
     Write(stale, "half");
+    Write(fresh, "half");
     Write(running, "half");
     fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const int writer = ::open(running.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
     ASSERT_TRUE(WriteProfileValue(path, "Settings", "PreviewPages", "2", problem)) << problem;
     EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(fresh)) << "a fresh file nobody holds is a stray too";
     EXPECT_TRUE(fs::exists(running));
+    ::close(writer);
+    EXPECT_EQ(Contents(path), "[Settings]\nPreviewPages=2\n");
+}
+
+TEST_F(Profile, WritesSideBySideLeaveOneWholeProfileAndNoTemporaryFile)
+{
+    // Two writers at once, each removing strays as it starts: neither takes
+    // the other's temporary file for one, and each write is whole.
+    std::vector<std::thread> writers;
+    std::atomic<int> failed{0};
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < 50; ++i)
+            {
+                std::string problem;
+                if (!WriteProfileValue(path, "Settings", "PreviewPages", std::to_string(1 + (w + i) % 2), problem))
+                    ++failed;
+            }
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(failed, 0);
+    const std::string text = Contents(path);
+    EXPECT_TRUE(text == "[Settings]\nPreviewPages=1\n" || text == "[Settings]\nPreviewPages=2\n") << text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a temporary file was left";
 }
 
 TEST(ProfileHome, WithoutHomeTheAccountsHomeFromThePasswordDatabase)

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,41 +29,82 @@ bool WriteAll(int fd, const std::string& bytes)
     return true;
 }
 
-// A temporary file of a write that never finished (its process killed) is
-// older than any write takes; one of a write running now is not.
-constexpr int kStaleTemporarySeconds = 60;
-
-void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix)
+// A writer holds a lock on its temporary file from the moment it has one
+// until it is renamed or removed. One nobody holds a lock on is a stray: its
+// write was killed (by SIGKILL, or a crash) and never comes back for it.
+void RemoveStrays(const std::string& folder, const std::string& prefix)
 {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
-    const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(dir))
     {
         const std::string name = entry->d_name;
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
             continue;
         const std::string file = folder + "/" + name;
+        const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
         struct stat info{};
-        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-            now - info.st_mtime > kStaleTemporarySeconds)
+        // Removed under the lock: a writer that made the file a moment ago
+        // and waits for the lock finds it gone, and starts again.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(file.c_str());
+        ::close(fd);
     }
     ::closedir(dir);
 }
 
+struct Place
+{
+    std::string folder;
+    std::string prefix;  // of its temporary files: ".NAME."
+};
+
+Place PlaceOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return {slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash),
+            "." + path.substr(slash == std::string::npos ? 0 : slash + 1) + "."};
+}
+
+// A temporary file beside the target, locked: -1 with errno when none can be made.
+int LockedTemporary(const Place& place, std::string& temporary)
+{
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt)
+    {
+        temporary = place.folder + (place.folder == "/" ? "" : "/") + place.prefix + "XXXXXX";
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat info{};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink > 0)
+            return fd;
+        // Taken for a stray between its making and its lock: another.
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 }  // namespace
+
+void AfxRemoveStrayTemporaries(const std::string& path)
+{
+    const Place place = PlaceOf(path);
+    RemoveStrays(place.folder, place.prefix);
+}
 
 bool AfxWriteWholeFile(const std::string& path, const std::string& bytes, std::string& problem)
 {
     problem.clear();
-    const auto slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const std::string prefix = "." + path.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
-    RemoveStaleTemporaries(folder, prefix);
-    std::string temporary = folder + (folder == "/" ? "" : "/") + prefix + "XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const Place place = PlaceOf(path);
+    RemoveStrays(place.folder, place.prefix);
+    std::string temporary;
+    const int fd = LockedTemporary(place, temporary);
     if (fd < 0)
     {
         problem = std::strerror(errno);
@@ -82,6 +123,9 @@ bool AfxWriteWholeFile(const std::string& path, const std::string& bytes, std::s
     ::fchmod(fd, mode);
     bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
+    // The lock stays with a second descriptor until the file has taken its
+    // place or gone; the first is closed for what its close may report.
+    const int held = ::dup(fd);
     if (::close(fd) != 0 && done)
         done = false, error = errno;
     if (done && ::rename(temporary.c_str(), path.c_str()) != 0)
@@ -91,5 +135,7 @@ bool AfxWriteWholeFile(const std::string& path, const std::string& bytes, std::s
         problem = std::strerror(error);
         ::unlink(temporary.c_str());
     }
+    if (held >= 0)
+        ::close(held);
     return done;
 }
