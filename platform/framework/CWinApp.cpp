@@ -6,10 +6,12 @@
 #include "EndOnSignals.h"
 #include "Resources.h"
 #include "ProfileFile.h"
+#include "ProgramEnd.h"
 #include "PrintService.h"
 #include "QuietStyle.h"
 #include "StandardError.h"
 #include "StartupChecks.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -20,6 +22,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,9 +73,10 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
-    if (!m_pMainWnd)
-        return ExitInstance();
-    QApplication::exec();
+    if (m_pMainWnd)
+        QApplication::exec();
+    // The ordinary end: from here the last save is this thread's alone.
+    AfxTakeProgramEnd();
     return ExitInstance();
 }
 
@@ -153,10 +157,15 @@ namespace {
 // used, or the choice is not kept, and the program goes on.
 void ReportProfileProblem(const std::string& path, const std::string& problem, const char* consequence)
 {
-    // Never destroyed: the profile is also saved from an exit handler.
+    // Never destroyed: the profile is also saved from an exit handler, and
+    // from the thread that hears the display go.
     static auto* reported = new std::set<std::string>;
-    if (problem.empty() || !reported->insert(path + problem).second)
-        return;
+    static auto* lock = new std::mutex;
+    {
+        const std::lock_guard<std::mutex> held(*lock);
+        if (problem.empty() || !reported->insert(path + problem).second)
+            return;
+    }
     std::string program = AfxGetAppName();
     for (char& c : program)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -204,6 +213,10 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
 
 void CWinApp::LoadStdProfileSettings(UINT)
 {
+    // A save cut short by SIGKILL or a crash left its temporary file: gone
+    // now, rather than at the next save, which may never come.
+    if (const CString path = GetProfilePath(); !path.IsEmpty())
+        AfxRemoveStrayTemporaries(path.Str());
     const int pages = GetProfileInt("Settings", "PreviewPages", 0);
     m_nNumPreviewPages = pages == 1 || pages == 2 ? pages : 0;
 }
@@ -256,7 +269,6 @@ void EndIfDisplayLost()
 {
     if (g_leftMain)
         return;  // an ordinary end: main has returned
-    SaveProfileNow();
     EndForLostDisplay();
 }
 
@@ -293,6 +305,9 @@ int AfxWinMain(int argc, char** argv)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!DisplayAvailable(program.c_str()))
         return 1;
+    // Before Qt starts its threads, one of which may save the profile (which
+    // is named after the program) when it hears the display go.
+    app->m_pszAppName = title;
     EndQuietlyOnFatalErrors(program.c_str(), SaveProfileNow);
     // A desktop program says nothing on the terminal: a missing sound server
     // or printer is silence or a message box, not a line of library warnings.
@@ -330,7 +345,6 @@ int AfxWinMain(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     for (int i = 1; i < argc; ++i)
         app->m_args.emplace_back(argv[i]);
-    AfxLoadString(AFX_IDS_APP_TITLE, app->m_pszAppName);
     QApplication::setApplicationName(QString::fromLocal8Bit(app->m_pszAppName.GetString()).toLower());
     // Docks and task bars match the window to the desktop entry by this name
     // (the Wayland app id; on X11 the class is the application name).
@@ -341,6 +355,7 @@ int AfxWinMain(int argc, char** argv)
     {
         if (CSingleDocTemplate* tmpl = app->GetDocTemplate())
             tmpl->CloseAll();
+        AfxTakeProgramEnd();
         app->ExitInstance();
         return LeaveMain(app->m_nExitCode);
     }

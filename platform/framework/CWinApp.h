@@ -4,6 +4,7 @@
 #include "CString.h"
 #include "CommandLineInfo.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -50,8 +51,9 @@ public:
     int m_nCmdShow = SW_SHOWNORMAL;
     CFrameWnd* m_pMainWnd = nullptr;
     // The print preview's page count, kept in the profile (0: never chosen).
-    int m_nNumPreviewPages = 0;
-    bool m_bPreviewPagesChanged = false;
+    // Atomic: the thread that hears the display go may be the one that saves it.
+    std::atomic<int> m_nNumPreviewPages = 0;
+    std::atomic<bool> m_bPreviewPagesChanged = false;
     std::vector<std::string> m_args;
     // The command line's work while it runs (a print's printer and outcome).
     CCommandLineInfo* m_pCmdInfo = nullptr;

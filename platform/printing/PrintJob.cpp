@@ -9,13 +9,13 @@
 #include "CWinApp.h"
 #include "DeviceSurface.h"
 #include "DialogOverFrame.h"
-#include "EndOnSignals.h"
 #include "PageFile.h"
 #include "PageRecording.h"
 #include "PreviewWindow.h"
 #include "PrintDialog.h"
 #include "PrintCommands.h"
 #include "PrinterSettings.h"
+#include "ProgramEnd.h"
 
 #include "CupsJob.h"
 #include "WaitOffThread.h"
@@ -346,7 +346,8 @@ BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title
     }
     if (job.CurrentStage() == CupsJob::Stage::Failed)
     {
-        AfxMessageBox(("Could not start print job.\n\n" + job.Error()).c_str());
+        // A job that started says for itself what became of the page.
+        AfxMessageBox(((job.JobMade() ? "" : "Could not start print job.\n\n") + job.Error()).c_str());
         return FALSE;
     }
     return job.CurrentStage() == CupsJob::Stage::Printed ? TRUE : FALSE;
@@ -374,8 +375,9 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
     std::optional<CupsJob> job;
     if (printer.outputFormat() != QPrinter::PdfFormat)
         job.emplace(JobFor(printer, title));
-    // A signal that ends the program mid-job takes the job with it.
-    const AfxBeforeSignalEnd cancelAtEnd([&job] {
+    // A signal or a lost display that ends the program mid-job takes the job
+    // with it.
+    const AfxBeforeAbruptEnd cancelAtEnd([&job] {
         if (job)
             job->CancelAsProgramEnds();
     });

@@ -1,20 +1,19 @@
 #include "EndOnSignals.h"
 
+#include "ProgramEnd.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
-#include <vector>
 
 namespace {
 
 int g_signalPipe[2] = {-1, -1};
 void (*g_beforeEnd)() = nullptr;
-std::vector<std::function<void()>*> g_beforeSignalEnd;  // the main thread's alone
 
 // Only what is safe in a signal handler: the signal's number down the pipe,
 // for the main thread to act on.
@@ -26,10 +25,14 @@ void PassOn(int signal)
 
 void EndFor(int signal)
 {
-    for (auto action = g_beforeSignalEnd.rbegin(); action != g_beforeSignalEnd.rend(); ++action)
-        (**action)();
-    if (g_beforeEnd)
-        g_beforeEnd();
+    // Taken already by this thread, the program is on its way out and has
+    // saved what it keeps: the signal ends it at once.
+    if (AfxTakeProgramEnd())
+    {
+        AfxRunBeforeAbruptEnd();
+        if (g_beforeEnd)
+            g_beforeEnd();
+    }
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -58,15 +61,4 @@ void AfxEndOnSignals(void (*beforeEnd)())
         action.sa_flags = SA_RESTART;
         ::sigaction(signal, &action, nullptr);
     }
-}
-
-AfxBeforeSignalEnd::AfxBeforeSignalEnd(std::function<void()> action) : m_action(std::move(action))
-{
-    g_beforeSignalEnd.push_back(&m_action);
-}
-
-AfxBeforeSignalEnd::~AfxBeforeSignalEnd()
-{
-    g_beforeSignalEnd.erase(std::remove(g_beforeSignalEnd.begin(), g_beforeSignalEnd.end(), &m_action),
-                            g_beforeSignalEnd.end());
 }

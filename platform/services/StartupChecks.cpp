@@ -1,6 +1,7 @@
 #include "StartupChecks.h"
 
 #include "CString.h"
+#include "ProgramEnd.h"
 #include "Resources.h"
 #include "StandardError.h"
 
@@ -87,11 +88,7 @@ void QuietFatalHandler(QtMsgType type, const QMessageLogContext& context, const 
         // any exit handler): the profile is saved and the program ends here.
         if (message.startsWith(QLatin1String("The Wayland connection broke")) ||
             message.startsWith(QLatin1String("The X11 connection broke")))
-        {
-            if (g_beforeLostDisplayEnd)
-                g_beforeLostDisplayEnd();
             EndForLostDisplay();
-        }
         // Other library warnings only when asked for (QT_LOGGING_RULES), as
         // Qt's own handler would print them.
         if (!Env("QT_LOGGING_RULES").empty())
@@ -173,6 +170,15 @@ void EndQuietlyOnFatalErrors(const char* program, void (*beforeLostDisplayEnd)()
 
 void EndForLostDisplay()
 {
+    // Qt hears it on whichever thread reads the connection, and on X11 and
+    // Wayland alike more than one may: the first to take the end saves, the
+    // others wait here until it has ended the process.
+    if (AfxTakeProgramEnd())
+    {
+        AfxRunBeforeAbruptEnd();
+        if (g_beforeLostDisplayEnd)
+            g_beforeLostDisplayEnd();
+    }
     std::string display = Env("WAYLAND_DISPLAY");
     if (display.empty())
         display = Env("DISPLAY");

@@ -18,6 +18,7 @@ bool DisplayAvailable(const char* program);
 // beforeLostDisplayEnd (saving what must be kept).
 void EndQuietlyOnFatalErrors(const char* program, void (*beforeLostDisplayEnd)() = nullptr);
 
-// Ends the program whose display went away while it ran: one line on
-// standard error, status 1, nothing torn down.
+// Ends the program whose display went away while it ran: what must not be
+// left half done (AfxBeforeAbruptEnd), beforeLostDisplayEnd, one line on
+// standard error, status 1, nothing torn down. From any thread.
 [[noreturn]] void EndForLostDisplay();

@@ -617,3 +617,62 @@ start_openbox() {
   done
   fail "openbox did not start"
 }
+
+# two_pages_in_preview: File > Print Preview typed with send_keys, its Two
+# Pages (Alt+T), and Esc, watched on the screen (the preview is up, then gone
+# again) with `screenshot`; MENU_REGION as menu_keys wants it.
+two_pages_in_preview() {
+  screenshot "$E2E_TMP/board.png"
+  menu_keys f v
+  preview_up() {
+    local changed
+    changed=$(compare -metric AE "$E2E_TMP/board.png" "$1" null: 2>&1 | awk '{printf "%d", $1}' || true)
+    ((changed > 100000)) || { WHY="the screen is as before ($changed pixels changed)"; return 1; }
+  }
+  board_again() { ! preview_up "$1" || { WHY="the preview is still up"; return 1; }; }
+  await_screen "the print preview" preview_up 15
+  send_keys alt+t
+  sleep 0.5
+  send_keys Escape
+  await_screen "the preview closed" board_again 10
+  sleep 0.5
+}
+
+# plant_profile_temporaries FOLDER NAME [COMMAND PREFIX...]: beside the
+# profile NAME.ini in FOLDER, a stray temporary file of a killed write
+# (.NAME.ini.Ab12Cd) and one that another program's write holds its lock on
+# (.NAME.ini.Ef34Gh, flock standing in for it, run through the prefix, such as
+# runuser, so that the files are its user's); sets HOLDER.
+plant_profile_temporaries() {
+  local folder=$1 name=$2
+  shift 2
+  "$@" mkdir -p "$folder"
+  "$@" touch "$folder/.$name.ini.Ab12Cd" "$folder/.$name.ini.Ef34Gh"
+  # The lock held by the process that HOLDER names, so that ending it lets go.
+  "$@" bash -c 'exec 9>>"$1" && flock 9 && exec sleep 600' _ "$folder/.$name.ini.Ef34Gh" >/dev/null 2>&1 &
+  HOLDER=$!
+  E2E_PIDS+=($HOLDER)
+}
+
+# planted_temporaries_sorted FOLDER NAME: the stray is gone, the held one stays.
+planted_temporaries_sorted() {
+  [[ ! -e "$1/.$2.ini.Ab12Cd" ]] || fail "the stray temporary file of a killed write is still there"
+  [[ -e "$1/.$2.ini.Ef34Gh" ]] || fail "the temporary file another program is writing was removed"
+}
+
+# ended_for_lost_compositor PROFILE WHAT: the program (PID) ended with status
+# 1 and one line about the lost display, the two pages chosen saved in
+# PROFILE, and no temporary file of it left but the one planted as held.
+ended_for_lost_compositor() {
+  local profile=$1 what=$2 folder name left
+  folder=$(dirname "$profile") name=$(basename "$profile")
+  wait_exit "$PID" 20 || fail "$what: the program did not end when its compositor went away"
+  [[ "$EXIT_STATUS" == 1 ]] || fail "$what: status $EXIT_STATUS after the compositor went away, not 1"
+  [[ $(wc -l <"$E2E_TMP/out.log") == 1 ]] && grep -q "connection to the display was lost" "$E2E_TMP/out.log" ||
+    fail "$what: expected one line about the lost display, got: $(head -5 "$E2E_TMP/out.log")"
+  grep -qx "PreviewPages=2" "$profile" 2>/dev/null || fail "$what: the choice was not saved: $(cat "$profile" 2>&1)"
+  left=$(find "$folder" -name ".$name.*" ! -name "*.Ef34Gh")
+  [[ -z "$left" ]] || fail "$what: a temporary file was left: $left"
+  echo "$what: status 1, the choice saved, no temporary file left"
+}
+

@@ -19,8 +19,11 @@
 #   unreadable    a profile too large to be one (70 kB): left whole, and said so
 #   modes         a 0600 profile stays 0600; a link to a 0600 file becomes a
 #                 0600 profile; a read-only profile is left as it is
-#   stale_temp    a temporary file of a profile write killed minutes ago is
-#                 removed by the next write; one of a write running now is not
+#   stale_temp    temporary files of profile writes that were killed (one
+#                 minutes old, one made a moment ago) are gone once the next
+#                 start is up, before any save; one that a write running now
+#                 holds its lock on (another program's, as flock stands in
+#                 for) stays, through the start and the save
 #   bom           a profile an editor saved with a byte-order mark and its
 #                 names in other letter case: the entry is found and set, and
 #                 no second [Settings] appended
@@ -112,12 +115,21 @@ case "$case_name" in
   stale_temp)
     start_xvfb 24
     folder=$(dirname "$profile")
+    plant_profile_temporaries "$folder" "$name"
     touch -d '-5 minutes' "$folder/.$name.ini.Ab12Cd"
-    touch "$folder/.$name.ini.Ef34Gh"
-    two_pages_and_exit "$program"
+    touch "$folder/.$name.ini.Fr56Ij"
+    start_program "$title" "$program"
+    planted_temporaries_sorted "$folder" "$name"
+    [[ ! -e "$folder/.$name.ini.Fr56Ij" ]] || fail "a fresh temporary file that no write holds is still there"
+    open_preview
+    xdotool key alt+t
+    sleep 0.5
+    xdotool key Escape
+    await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
+    exit_by_menu "$PID"
+    [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
     grep -qx "PreviewPages=2" "$profile" || fail "the profile does not keep the choice"
-    [[ ! -e "$folder/.$name.ini.Ab12Cd" ]] || fail "the temporary file of a write killed 5 minutes ago is still there"
-    [[ -e "$folder/.$name.ini.Ef34Gh" ]] || fail "the temporary file of a write running now was removed"
+    planted_temporaries_sorted "$folder" "$name"
     ;;
   bom)
     start_xvfb 24

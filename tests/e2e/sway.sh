@@ -9,12 +9,20 @@
 # played with the keyboard alone (wtype) then solves the star, and File > Exit
 # typed ends the program with status 0 and nothing printed.
 #
+# With "killed [RUNS]": a choice made in the print preview (two pages), then
+# sway killed under the program: status 1, one line, the choice saved, no
+# temporary file of the profile left; RUNS times (3 unless told). Before the
+# first start a stray temporary file of a killed write lies beside the
+# profile, and one that another running program's write holds: the stray is
+# gone once the program is up, the held one stays.
+#
 # sway refuses to run as root: as root the run takes a system account of its
 # own (pravell-e2e); anyone else runs it as themselves.
-# Usage: sway.sh PROGRAM PLAN_GAME
+# Usage: sway.sh PROGRAM PLAN_GAME [killed [RUNS]]
 source "$(dirname "$0")/lib.sh"
 program=$1
 planner=$2
+mode=${3:-play}
 name=$(basename "$program")
 title="Pravell${name#pravell}"
 stamp="2026-12-12 12:00:00"
@@ -25,7 +33,7 @@ app_id="org.example.larkspur.$name"
 # its runtime folder and its settings.
 home="$E2E_TMP/user"
 mkdir -p "$home/runtime" "$home/config"
-cp "$program" "$home/$name"
+cp "$program" "$(dirname "$program")/pravell-printing.so" "$home/"
 cat >"$home/sway.cfg" <<'CFG'
 output HEADLESS-1 resolution 1920x1080
 bar {
@@ -49,23 +57,27 @@ session=(env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$h
          LANG=C.UTF-8)
 in_session() { "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$swaysock" "$@"; }
 
-"${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-  sway -c "$home/sway.cfg" >"$E2E_TMP/sway.log" 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 1 100); do
-  swaysock=$(ls "$home"/runtime/sway-ipc.*.sock 2>/dev/null | head -1 || true)
-  [[ -n "$swaysock" && -S "$home/runtime/wayland-1" ]] && break
-  sleep 0.1
-done
-[[ -n "$swaysock" ]] || fail "sway did not start: $(tail -3 "$E2E_TMP/sway.log")"
-
-# A keyboard that stays on the seat for the whole run. Without one (no input
-# devices here) each wtype brings the seat's only keyboard and takes it away
-# again, and sway sends the first key before any client has made its own
-# keyboard for the seat that just gained one: every client loses that key
-# (measured: a lone Return reached Qt as a release without its press).
-in_session wtype -s 100000000 >/dev/null 2>&1 &
-E2E_PIDS+=($!)
+start_sway() {
+  rm -f "$home"/runtime/sway-ipc.*.sock
+  "${as_user[@]}" "${session[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$home/sway.cfg" >"$E2E_TMP/sway.log" 2>&1 &
+  E2E_PIDS+=($!)
+  swaysock=""
+  for _ in $(seq 1 100); do
+    swaysock=$(ls "$home"/runtime/sway-ipc.*.sock 2>/dev/null | head -1 || true)
+    [[ -n "$swaysock" && -S "$home/runtime/wayland-1" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$swaysock" ]] || fail "sway did not start: $(tail -3 "$E2E_TMP/sway.log")"
+  # A keyboard that stays on the seat for the whole run. Without one (no
+  # input devices here) each wtype brings the seat's only keyboard and takes
+  # it away again, and sway sends the first key before any client has made
+  # its own keyboard for the seat that just gained one: every client loses
+  # that key (measured: a lone Return reached Qt as a release without its press).
+  in_session wtype -s 100000000 >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+}
+start_sway
 send_keys() {
   local args=() key
   for key in "$@"; do
@@ -91,6 +103,33 @@ def walk(n):
     return any(walk(c) for c in n.get("nodes", []) + n.get("floating_nodes", []))
 walk(json.load(sys.stdin))' "$1"
 }
+
+if [[ $mode == killed ]]; then
+  runs=${4:-3}
+  profile="$home/config/pravell/$name.ini"
+  plant_profile_temporaries "$(dirname "$profile")" "$name" "${as_user[@]}"
+  window_up() { read -r ax ay aw ah < <(window_area "$app_id") || { WHY="no window"; return 1; }; }
+  for run in $(seq 1 "$runs"); do
+    rm -f "$profile"
+    ((run == 1)) || start_sway
+    # No printing service: the preview shows its stand-in page at once.
+    in_session CUPS_SERVER="$home/no-cups-here.sock" "$home/$name" >"$E2E_TMP/out.log" 2>&1 &
+    PID=$!
+    E2E_PIDS+=($PID)
+    await_screen "run $run: the program's window" window_up 20
+    sleep 1
+    ((run > 1)) || planted_temporaries_sorted "$(dirname "$profile")" "$name"
+    send_keys Return
+    sleep 0.5
+    MENU_REGION="300x200+$ax+$ay"
+    two_pages_in_preview
+    pkill -KILL -f -- "sway -c $home/sway.cfg" || fail "no sway to kill"
+    ended_for_lost_compositor "$profile" "run $run"
+  done
+  planted_temporaries_sorted "$(dirname "$profile")" "$name"
+  echo "PASS: $name on sway killed $runs times: the choice saved each time, nothing left behind"
+  exit 0
+fi
 
 in_session env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD="$(faketime_lib)" FAKETIME="$stamp" "$home/$name" \
   >"$E2E_TMP/out.log" 2>&1 &

@@ -10,7 +10,13 @@
 #     welcome box, the About box and a message box stand centred over the frame
 #     with a caption bar like the frame's, and File > Exit ends the program
 #     with status 0 and nothing printed.
-# Usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs
+#   killed [RUNS]: on Weston nested in an X server, a choice made in the print
+#     preview (two pages), then Weston killed: status 1, one line, the choice
+#     saved, no temporary file of the profile left; RUNS times (3 unless
+#     told). Before the first start a stray temporary file of a killed write
+#     lies beside the profile, and one that another running program's write
+#     holds: the stray is gone once the program is up, the held one stays.
+# Usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs|killed [RUNS]
 source "$(dirname "$0")/lib.sh"
 program=$(realpath "$1")
 planner=$(realpath "$2")
@@ -125,5 +131,29 @@ case "$mode" in
     done
     echo "PASS: $name on Weston: the welcome, About and message boxes centred over the frame in 5 of 5 starts"
     ;;
-  *) fail "usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs" ;;
+  killed)
+    runs=${4:-3}
+    start_xvfb 24 "${screen_w}x${screen_h}"
+    profile="$XDG_CONFIG_HOME/pravell/$name.ini"
+    plant_profile_temporaries "$(dirname "$profile")" "$name"
+    box_up() { frame_geometry "$1" && box_centred "$1" 0 "$frame_top" $screen_w $((screen_h - frame_top)) "$view_top"; }
+    for run in $(seq 1 "$runs"); do
+      rm -f "$profile"
+      start_weston x11-backend.so
+      await_screen "run $run: no desktop shell panel" panel_up 15
+      xdotool mousemove $((screen_w / 2)) 5
+      # No printing service: the preview shows its stand-in page at once.
+      run_program CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
+      await_screen "run $run: the welcome box" box_up 15
+      ((run > 1)) || planted_temporaries_sorted "$(dirname "$profile")" "$name"
+      xdotool key Return
+      MENU_REGION="300x200+0+$((screen_h - 736))"
+      two_pages_in_preview
+      pkill -KILL -f -- "--socket=$socket" || fail "no Weston to kill"
+      ended_for_lost_compositor "$profile" "run $run"
+    done
+    planted_temporaries_sorted "$(dirname "$profile")" "$name"
+    echo "PASS: $name on Weston killed $runs times: the choice saved each time, nothing left behind"
+    ;;
+  *) fail "usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs|killed [RUNS]" ;;
 esac
