@@ -57,12 +57,23 @@ std::string LastCupsError(const char* what)
 constexpr double kCancelAtEndSeconds = 1.5;
 
 // The job's state and how many documents CUPS holds for it, as CUPS tells
-// them; a state of 0 when it does not answer.
+// them, with why it is in that state; a state of 0 when it does not answer.
 struct JobStatus
 {
     int state = 0;
     int documents = 0;
+    std::string reasons;  // the job-state-reasons keywords, as CUPS names them
+    std::string message;  // what the printer last said of the job, if anything
 };
+
+// Why CUPS ended a job, in its own words where it has some.
+std::string EndedBecause(const JobStatus& status)
+{
+    std::string why = status.message;
+    if (why.empty())
+        why = status.reasons;
+    return why.empty() ? std::string() : "The print service (CUPS) says: " + why;
+}
 
 JobStatus AskJobStatus(http_t* http, int job)
 {
@@ -71,8 +82,9 @@ JobStatus AskJobStatus(http_t* http, int job)
     std::snprintf(uri, sizeof uri, "ipp://localhost/jobs/%d", job);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    static const char* const kWanted[] = {"job-state", "number-of-documents"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
+    static const char* const kWanted[] = {"job-state", "number-of-documents", "job-state-reasons",
+                                          "job-printer-state-message"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, kWanted);
     ipp_t* response = cupsDoRequest(http, request, "/");
     JobStatus status;
     if (response)
@@ -81,6 +93,13 @@ JobStatus AskJobStatus(http_t* http, int job)
             status.state = ippGetInteger(attr, 0);
         if (ipp_attribute_t* attr = ippFindAttribute(response, "number-of-documents", IPP_TAG_INTEGER))
             status.documents = ippGetInteger(attr, 0);
+        if (ipp_attribute_t* attr = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
+            for (int i = 0; i < ippGetCount(attr); ++i)
+                if (const char* reason = ippGetString(attr, i, nullptr); reason && std::strcmp(reason, "none") != 0)
+                    status.reasons += (status.reasons.empty() ? "" : ", ") + std::string(reason);
+        if (ipp_attribute_t* attr = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
+            if (const char* message = ippGetString(attr, 0, nullptr))
+                status.message = message;
         ippDelete(response);
     }
     return status;
@@ -189,12 +208,32 @@ bool CupsJob::Cancel()
 
 void CupsJob::CancelAsProgramEnds()
 {
-    const int job = m_jobId;
-    if (!Cancel() || job <= 0)
+    if (!Cancel())
+        return;  // over, or the printer's already
+    // CUPS may be making the job right now, its answer with the job's id not
+    // yet back: the job is in the queue, or soon will be, and would stand
+    // there as "incoming" for many minutes. The job's thread cancels it as
+    // soon as the id comes; the end waits for that as long as one answer may
+    // take, and no longer.
+    int job = 0;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::duration<double>(kCupsAnswerSeconds + 0.5),
+                           [this] { return m_jobId > 0 || Finished(); });
+        job = m_jobId;
+    }
+    if (job <= 0 || Finished())
         return;
+    // On a connection of its own, as the job's thread may be held up in the
+    // middle of the page.
     std::string error;
     if (Connection http = Connect(error, kCancelAtEndSeconds))
         cupsCancelJob2(http.get(), m_request.printer.c_str(), job, 0);
+}
+
+bool CupsJob::JobMade() const
+{
+    return m_jobId > 0;
 }
 
 std::string CupsJob::Error() const
@@ -263,7 +302,12 @@ void CupsJob::Run()
     cupsFreeOptions(count, options);
     if (job <= 0)
         return Fail(LastCupsError("The printer would not take the job."));
-    m_jobId = job;
+    {
+        // Under the lock, so that an end waiting for the id hears it.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobId = job;
+    }
+    m_changed.notify_all();
 
     if (!AwaitDocument())
     {
@@ -279,8 +323,8 @@ void CupsJob::Run()
     if (sent && !m_cancel && cupsFinishDocument(http.get(), printer) == IPP_STATUS_OK)
         return Confirm(http.get(), job);
 
-    const std::string why = sent ? LastCupsError("The printer did not confirm the page.")
-                                 : LastCupsError("The page could not be sent to the printer.");
+    const std::string why = sent ? LastCupsError("The printer did not confirm the page, so it will not print.")
+                                 : LastCupsError("The page could not be sent to the printer, so it will not print.");
     // What CUPS already has of the job goes, on a connection of its own: this
     // one may be the one that broke.
     http.reset();
@@ -311,7 +355,10 @@ void CupsJob::Confirm(http_t* http, int job)
         const JobStatus status = AskJobStatus(http, job);
         answered = answered || status.state != 0;
         if (status.state == IPP_JSTATE_ABORTED || status.state == IPP_JSTATE_CANCELED)
-            return Fail("The printer dropped the page.");
+        {
+            const std::string why = EndedBecause(status);
+            return Fail("The page was sent to the printer, but it did not print." + (why.empty() ? "" : "\n\n" + why));
+        }
         if (status.state == IPP_JSTATE_COMPLETED)
             break;
         if (!haveDocument && status.state != 0 && status.documents > 0)
@@ -341,7 +388,7 @@ void CupsJob::Confirm(http_t* http, int job)
                 cupsCancelJob2(again.get(), m_request.printer.c_str(), job, 0);
             if (m_cancel)
                 return SetStage(Stage::Cancelled);
-            return Fail("The printer did not get the whole page.");
+            return Fail("The printer did not get the whole page, so it will not print.");
         }
         const bool quick = std::chrono::steady_clock::now() < quickUntil;
         std::this_thread::sleep_for(std::chrono::milliseconds(quick ? kConfirmQuickPollMs : kConfirmSlowPollMs));

@@ -71,11 +71,17 @@ public:
     bool Finished() const;
     // False once the page has been handed over: it can no longer be stopped.
     bool Cancel();
-    // The program is ending: a job CUPS is still receiving is cancelled at
-    // once, on a connection of its own and waiting little on CUPS, as the
-    // job's thread may be held up; it would stand in the queue for minutes.
+    // The program is ending: a job CUPS is still making or receiving is
+    // cancelled, on a connection of its own and waiting little on CUPS, as
+    // the job's thread may be held up; it would stand in the queue for
+    // minutes. A job whose id is not back from CUPS yet is waited for as
+    // long as one answer may take (kCupsAnswerSeconds).
     void CancelAsProgramEnds();
+    // What went wrong, as the user is told it.
     std::string Error() const;
+    // Whether CUPS made the job: a failure before then is a job that could
+    // not start; one after it, a job that started and did not print.
+    bool JobMade() const;
     // Returns when the stage is no longer `seen`, or after `most`.
     void WaitForChange(Stage seen, std::chrono::milliseconds most) const;
 
