@@ -24,6 +24,8 @@ PACKAGES=(
   pulseaudio pulseaudio-utils sox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   faketime
+  # watching folders for files made even for a moment (Print to File)
+  inotify-tools
   # desktop integration checks and the Debian package
   desktop-file-utils appstream dpkg-dev lintian man-db
   # the manual pages are written in POD

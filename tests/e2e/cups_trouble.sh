@@ -24,6 +24,15 @@
 #               the job goes with it, never left in the queue for minutes
 #   slow        every answer of CUPS takes 4 s, under the 5 s any one may
 #               take: /p prints, however many answers that makes
+#   held [ROUNDS]  every answer of CUPS held 1.5 s, and the program ended the
+#               moment CUPS lists the job it is making (its id not yet back):
+#               by SIGTERM, SIGINT, SIGHUP, the X server killed, or the
+#               Printing box's Cancel, for /p and for Ctrl+P in a game; no
+#               job is left in the queue a few seconds later, in any run
+#               (ROUNDS of the ten, 1 unless told)
+#   dropped     a printer that takes the page and fails a second later (the
+#               queue aborts the job): /p ends with status 1 and its message
+#               says the page was sent and did not print, with the reason
 #   slow_ppd    the printer's PPD file, which Qt fetches for a user who may
 #               not read it where CUPS keeps it, never comes: a message, and
 #               no empty temporary file of libcups left in TMPDIR
@@ -216,6 +225,91 @@ case "$case_name" in
     for i in $(seq 1 50); do lpstat -o PDF | grep -q . || break; sleep 0.1; done
     left=$(lpstat -o PDF)
     [[ -z "$left" ]] || { cancel -a PDF; fail "the job was left in the queue: $left"; }
+    ;;
+  held)
+    rounds=${3:-1}
+    start_proxy 0 slow=1.5
+    lpstat -o PDF | grep -q . && fail "jobs in the queue before the test: $(lpstat -o PDF)"
+    trap 'cancel -a PDF 2>/dev/null; e2e_cleanup' EXIT
+    runs=0
+    for round in $(seq 1 "$rounds"); do
+      for how in p ctrlp; do
+        for ending in TERM INT HUP lost cancel; do
+          what="round $round, $how, $ending"
+          touch "$E2E_TMP/run-marker"
+          # As a terminal's foreground program has it: SIGINT at its default.
+          if [[ $how == p ]]; then
+            CUPS_SERVER="$E2E_TMP/cups.sock" env --default-signal=INT "$program" /p "$E2E_TMP/notes.txt" \
+              >"$E2E_TMP/out.log" 2>&1 &
+            PID=$!
+            E2E_PIDS+=($PID)
+          else
+            start_program "$title" env --default-signal=INT CUPS_SERVER="$E2E_TMP/cups.sock" "$program"
+            xdotool key ctrl+p
+            dialog=$(wait_window "^Print\$" 60) || fail "$what: Ctrl+P brought no print dialog"
+            await_focus "$dialog" 30 || fail "$what: the print dialog never got the keyboard"
+            xdotool key Return
+          fi
+          for i in $(seq 1 600); do
+            lpstat -o PDF 2>/dev/null | grep -q . && break
+            kill -0 "$PID" 2>/dev/null || fail "$what: the program ended before CUPS made a job"
+            sleep 0.05
+          done
+          lpstat -o PDF | grep -q . || fail "$what: CUPS made no job"
+          case $ending in
+            lost) kill -9 "$XVFB_PID" ;;
+            cancel)
+              box=$(wait_window "^$title\$" 10) || fail "$what: no Printing box"
+              # Esc on the box, as the keyboard sends it, until it goes (the
+              # first key after the focus moves may be lost).
+              for i in $(seq 1 20); do
+                xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -qx "$box" || break
+                [[ $(xdotool getwindowfocus 2>/dev/null) == "$box" ]] || xdotool windowfocus --sync "$box" 2>/dev/null || true
+                xdotool key Escape
+                sleep 0.3
+              done
+              ;;
+            *) kill -"$ending" "$PID" ;;
+          esac
+          if [[ $ending == cancel && $how == p ]]; then
+            wait_exit "$PID" 10 || fail "$what: the program had not ended 10 s later"
+            [[ "$EXIT_STATUS" != 0 ]] || fail "$what: status 0 for a cancelled job"
+          elif [[ $ending == cancel ]]; then
+            # The game goes on: the box goes, and the program ends at File > Exit.
+            await_no_window "^$title\$" 10 || fail "$what: Cancel did not end the job"
+            exit_by_menu "$PID"
+          else
+            wait_exit "$PID" 10 || fail "$what: the program had not ended 10 s later"
+          fi
+          for i in $(seq 1 50); do lpstat -o PDF | grep -q . || break; sleep 0.1; done
+          left=$(lpstat -o PDF)
+          [[ -z "$left" ]] || { cancel -a PDF; fail "$what: the job was left in the queue: $left"; }
+          [[ -z "$(find "$PDF_DIR" -name '*.pdf' -newer "$E2E_TMP/run-marker")" ]] || fail "$what: the page came out"
+          runs=$((runs + 1))
+          echo "$what: status $EXIT_STATUS, no job left"
+          [[ $ending != lost ]] || start_xvfb 24
+        done
+      done
+    done
+    echo "$runs runs, no job left in any, no page printed"
+    ;;
+  dropped)
+    [[ $(id -u) -eq 0 ]] || { echo "SKIP: adding a printer needs root"; exit 77; }
+    backend=/usr/lib/cups/backend/pravell-fails
+    queue=PravellFails$$
+    trap 'lpadmin -x $queue 2>/dev/null; rm -f $backend; e2e_cleanup' EXIT
+    printf '%s\n' '#!/bin/sh' '# Takes the page, and gives up a second later.' \
+      '[ $# -eq 0 ] && { echo "direct pravell-fails \"Unknown\" \"A printer that fails\""; exit 0; }' \
+      'cat ${6:-} >/dev/null' 'sleep 1' 'echo "ERROR: the paper tray is jammed" >&2' 'exit 1' >"$backend"
+    chmod 755 "$backend"
+    lpadmin -p "$queue" -v pravell-fails:/ -E -m raw -o printer-error-policy=abort-job 2>/dev/null
+    direct_print /pt "$E2E_TMP/notes.txt" "$queue"
+    echo "/pt to a printer that drops the page: status $EXIT_STATUS: $SAID"
+    [[ "$EXIT_STATUS" == 1 ]] || fail "status $EXIT_STATUS for a page that did not print"
+    grep -qi "was sent to the printer" <<<"$SAID" || fail "the message does not say the page was sent"
+    grep -qi "did not print" <<<"$SAID" || fail "the message does not say the page did not print"
+    grep -qi "paper tray is jammed" <<<"$SAID" || fail "the message does not give the printer's reason"
+    grep -qi "could not start" <<<"$SAID" && fail "the message says the job could not start"
     ;;
   slow)
     start_proxy 0 slow=4

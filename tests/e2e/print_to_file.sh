@@ -5,10 +5,21 @@
 #   full  a file system with no room for the page (a 12 kB tmpfs, as root):
 #         a message that says so, and no file, empty or cut short, left
 #   file  an existing file as the target: the page replaces it whole
-# Usage: print_to_file.sh PROGRAM CASE
+#   relative  a name without a folder, with a file of that name both in the
+#         home folder and in the working folder: the question names the one
+#         in the home folder, the page replaces it, and the other stays byte
+#         for byte; a new name goes to the home folder without a question,
+#         "~/" is the home folder, and no file is made in the working folder,
+#         not even for a moment (inotify watches it)
+#   typed [NAMES]  a soak of typed names (12 unless told; random letters,
+#         digits and spaces): each page lands in the home folder under its
+#         name, one in three into a folder that does not exist is refused
+#         with a warning, and nothing else is made anywhere, for a moment or
+#         for good
+# Usage: print_to_file.sh PROGRAM CASE [NAMES]
 source "$(dirname "$0")/lib.sh"
 require_pdf_printer
-program=$1
+program=$(realpath "$1")
 case_name=$2
 name=$(basename "$program")
 title="Pravell${name#pravell}"
@@ -43,6 +54,48 @@ dialog_box() {
 
 target_dir=$E2E_TMP/out
 mkdir -p "$target_dir"
+
+# Relative names are taken against the home folder: a home and a working
+# folder of the test's own, watched for every file made in them.
+home_dir=$E2E_TMP/homefolder
+work_dir=$E2E_TMP/workfolder
+in_folders() {
+  mkdir -p "$home_dir" "$work_dir"
+  inotifywait -m -r -q -e create -e moved_to --format '%w%f' "$home_dir" >"$E2E_TMP/home-events" 2>/dev/null &
+  E2E_PIDS+=($!)
+  inotifywait -m -r -q -e create -e moved_to --format '%w%f' "$work_dir" >"$E2E_TMP/work-events" 2>/dev/null &
+  E2E_PIDS+=($!)
+  sleep 0.5
+  cd "$work_dir"
+  HOME="$home_dir" launch "$program" "$title"
+  cd - >/dev/null
+}
+
+# printed_pdf FILE: waits for FILE to hold a one-page PDF.
+printed_pdf() {
+  local i
+  for i in $(seq 1 50); do
+    [[ $(pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ {print $2}') == 1 ]] && return 0
+    sleep 0.2
+  done
+  fail "$1 holds no one-page PDF: $(head -c 40 "$1" 2>&1)"
+}
+
+# made_only_in FOLDER EVENTS NAME...: every file made in FOLDER (as its
+# inotify watch saw) was one of the pages NAME... or a temporary file beside
+# one of them; nothing was made in the working folder.
+made_only() {
+  local made name ok
+  while read -r made; do
+    ok=""
+    for name in "$@"; do
+      [[ "$made" == "$home_dir/$name" || "$made" == "$home_dir/.$name".?????? ]] && ok=1
+    done
+    [[ -n "$ok" ]] || fail "a file was made that the player never named: $made"
+  done <"$E2E_TMP/home-events"
+  [[ ! -s "$E2E_TMP/work-events" ]] || fail "files were made in the working folder: $(head -5 "$E2E_TMP/work-events")"
+}
+
 case "$case_name" in
   fifo)
     mkfifo "$target_dir/page.pdf"
@@ -99,6 +152,69 @@ case "$case_name" in
     mode=$(stat -c %a "$target_dir/page.pdf")
     [[ "$mode" == 640 ]] || fail "the file's permissions became $mode"
     [[ -z "$(find "$target_dir" -name '.page.pdf.*')" ]] || fail "a temporary file was left"
+    exit_by_menu "$PID"
+    [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+    ;;
+  relative)
+    mkdir -p "$home_dir" "$work_dir"
+    echo "notes kept at home" >"$home_dir/notes.txt"
+    echo "notes in the working folder" >"$work_dir/notes.txt"
+    cp "$work_dir/notes.txt" "$E2E_TMP/work-notes.txt"
+    in_folders
+    print_to notes.txt
+    question=$(dialog_box 5) || fail "no question before the file was replaced"
+    await_focus "$question" || fail "the question never got the keyboard"
+    sleep 0.5
+    import -window "$question" "$E2E_TMP/question.png"
+    convert "$E2E_TMP/question.png" -colorspace Gray -resize 300% "$E2E_TMP/question-big.png"
+    said=$(tesseract "$E2E_TMP/question-big.png" - --psm 6 2>/dev/null | tr '\n' ' ')
+    echo "the question reads: $said"
+    grep -q "homefolder/notes.txt" <<<"$said" || fail "the question does not name the file in the home folder"
+    xdotool key alt+y
+    printed_pdf "$home_dir/notes.txt"
+    cmp -s "$work_dir/notes.txt" "$E2E_TMP/work-notes.txt" || fail "the file in the working folder changed"
+    print_to fresh.pdf
+    dialog_box 2 >/dev/null && fail "a question about a file that is not there"
+    printed_pdf "$home_dir/fresh.pdf"
+    print_to "~/tilde.pdf"
+    printed_pdf "$home_dir/tilde.pdf"
+    made_only notes.txt fresh.pdf tilde.pdf
+    [[ $(ls -A "$work_dir") == notes.txt ]] || fail "the working folder holds more: $(ls -A "$work_dir")"
+    cmp -s "$work_dir/notes.txt" "$E2E_TMP/work-notes.txt" || fail "the file in the working folder changed"
+    exit_by_menu "$PID"
+    [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+    ;;
+  typed)
+    count=${3:-12}
+    in_folders
+    names=()
+    RANDOM=$$
+    for i in $(seq 1 "$count"); do
+      # Letters, digits and spaces, a space at either end now and then.
+      chars="abcdefghijklmnopqrstuvwxyz0123456789  "
+      typed=""
+      for _ in $(seq 1 $((1 + RANDOM % 6))); do typed+="${chars:RANDOM % ${#chars}:1}"; done
+      typed="$i$typed"
+      if ((i % 3 == 0)); then
+        print_to "no such folder/$typed"
+        warning=$(dialog_box 5) || fail "name $i: no warning about a folder that is not there"
+        await_focus "$warning" || fail "name $i: the warning never got the keyboard"
+        xdotool key Return
+        await_focus "$DIALOG" || fail "name $i: the print dialog did not get the keyboard back"
+        xdotool key Escape
+        await_no_window "^Print\$" 5 || fail "name $i: Esc did not close the print dialog"
+        echo "name $i \"no such folder/$typed\": refused"
+      else
+        print_to "$typed"
+        dialog_box 1 >/dev/null && fail "name $i: a question about \"$typed\", which is not there"
+        printed_pdf "$home_dir/$typed"
+        names+=("$typed")
+        echo "name $i \"$typed\": the page in the home folder"
+      fi
+    done
+    made_only "${names[@]}"
+    [[ -z "$(ls -A "$work_dir")" ]] || fail "the working folder holds: $(ls -A "$work_dir")"
+    [[ $(ls -A "$home_dir" | wc -l) == ${#names[@]} ]] || fail "the home folder holds more than the pages: $(ls -A "$home_dir")"
     exit_by_menu "$PID"
     [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
     ;;
