@@ -4,7 +4,15 @@
 # each segment a fresh program with a seed of its own, 100,000 events per
 # program unless told otherwise. Every invariant is checked after every
 # event; AddressSanitizer, UBSan and LeakSanitizer watch throughout.
-# Usage: scripts/soak.sh [EVENTS_PER_PROGRAM]
+#
+# Then the end-to-end runs that showed rare faults once, repeated RUNS times
+# (10 unless told; the test command keeps a few of each): Weston and sway
+# killed under a program saving a choice (a temporary file left), a job ended
+# while CUPS makes it, by each signal, the display and Cancel (a job left in
+# the queue; RUNS / 5 rounds of all ten ends), and names typed into Print to
+# File (files made where nobody asked; 5 x RUNS names). They need the normal
+# build (scripts/build.sh) and, for printing, scripts/start-test-services.sh.
+# Usage: scripts/soak.sh [EVENTS_PER_PROGRAM [RUNS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-100000}
@@ -39,4 +47,24 @@ QT_QPA_PLATFORM=offscreen "$ASAN_DIR/tests/app_tests" --gtest_filter='EventStorm
     }'
 status=${PIPESTATUS[0]}
 echo "soak: $((SECONDS - started)) s, status $status (log: $ASAN_DIR/soak.log)"
+
+runs=${2:-10}
+BUILD_DIR=${BUILD_DIR:-build}
+repeated=(
+  "tests/e2e/weston.sh $BUILD_DIR/app/pravell4 $BUILD_DIR/tests/plan_game killed $runs"
+  "tests/e2e/weston.sh $BUILD_DIR/app/pravell6 $BUILD_DIR/tests/plan_game killed $runs"
+  "tests/e2e/sway.sh $BUILD_DIR/app/pravell4 $BUILD_DIR/tests/plan_game killed $runs"
+  "tests/e2e/sway.sh $BUILD_DIR/app/pravell6 $BUILD_DIR/tests/plan_game killed $runs"
+  "tests/e2e/cups_trouble.sh $BUILD_DIR/app/pravell4 held $(((runs + 4) / 5))"
+  "tests/e2e/print_to_file.sh $BUILD_DIR/app/pravell4 typed $((5 * runs))"
+)
+for run in "${repeated[@]}"; do
+  echo "-- $run"
+  result=0
+  # shellcheck disable=SC2086  # each run is a command and its words
+  bash $run >"$BUILD_DIR/soak-run.log" 2>&1 || result=$?
+  grep -E '^(run|round|name) |PASS|FAIL|SKIP' "$BUILD_DIR/soak-run.log" || true
+  [[ $result == 0 || $result == 77 ]] || status=1
+done
+echo "soak: $((SECONDS - started)) s in all, status $status"
 exit "$status"

@@ -64,6 +64,9 @@ cmake --build "$TSAN_DIR" --target core_tests "${OFFSCREEN_SUITES[@]}" plan_game
     "tests/e2e/sound.sh $TSAN_DIR/app/pravell4"
     "tests/e2e/sound_hung.sh $TSAN_DIR/app/pravell4 stopped"
     "tests/e2e/sound_hung.sh $TSAN_DIR/app/pravell6 killed"
+    # The compositor gone while the program saves a choice: more than one of
+    # Qt's threads hears it, and one of them saves.
+    "tests/e2e/weston.sh $TSAN_DIR/app/pravell4 $TSAN_DIR/tests/plan_game killed 2"
   )
   if lpstat -d 2>/dev/null | grep -q ': PDF$'; then  # sessions that print need the PDF queue
     sessions+=(
