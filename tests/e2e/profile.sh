@@ -71,6 +71,10 @@ fi
 # print preview, and ends it with File > Exit (status 0).
 two_pages_and_exit() {
   start_program "$title" "$@"
+  two_pages_then_exit
+}
+# two_pages_then_exit: the same in the program already started.
+two_pages_then_exit() {
   open_preview
   xdotool key alt+t
   sleep 0.5
@@ -121,13 +125,7 @@ case "$case_name" in
     start_program "$title" "$program"
     planted_temporaries_sorted "$folder" "$name"
     [[ ! -e "$folder/.$name.ini.Fr56Ij" ]] || fail "a fresh temporary file that no write holds is still there"
-    open_preview
-    xdotool key alt+t
-    sleep 0.5
-    xdotool key Escape
-    await_no_window "Print Preview\$" 10 || fail "Esc did not close the preview"
-    exit_by_menu "$PID"
-    [[ "$EXIT_STATUS" == 0 ]] || fail "exit status $EXIT_STATUS"
+    two_pages_then_exit
     grep -qx "PreviewPages=2" "$profile" || fail "the profile does not keep the choice"
     planted_temporaries_sorted "$folder" "$name"
     ;;
