@@ -21,6 +21,21 @@ bool Writable(const QString& path)
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
+// A name typed for the file, made absolute as the page's write takes it:
+// against the home folder, where Qt's dialog has always written a name
+// without a folder; "~/" is the home folder too, as in a shell.
+QString AbsoluteOutputName(const QString& typed)
+{
+    const QString home = QDir::homePath();
+    if (typed == QLatin1String("~"))
+        return home;
+    if (typed.startsWith(QLatin1String("~/")))
+        return home + typed.mid(1);
+    if (QDir::isRelativePath(typed))
+        return home + QLatin1Char('/') + typed;
+    return typed;
+}
+
 }  // namespace
 
 PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : CentredDialog<QPrintDialog>(printer, parent)
@@ -42,18 +57,6 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : CentredDialog<QPr
             if (toFile)
                 edit->setEnabled(true);
         });
-}
-
-QString PrintDialog::AbsoluteOutputName(const QString& typed)
-{
-    const QString home = QDir::homePath();
-    if (typed == QLatin1String("~"))
-        return home;
-    if (typed.startsWith(QLatin1String("~/")))
-        return QDir::cleanPath(home + typed.mid(1));
-    if (QDir::isRelativePath(typed))
-        return QDir::cleanPath(home + QLatin1Char('/') + typed);
-    return QDir::cleanPath(typed);
 }
 
 bool PrintDialog::OutputFileUsable()

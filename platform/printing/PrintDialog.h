@@ -22,9 +22,6 @@ class PrintDialog : public CentredDialog<QPrintDialog>
 public:
     PrintDialog(QPrinter* printer, QWidget* parent);
 
-    // A name typed for the file made absolute as the page's write takes it.
-    static QString AbsoluteOutputName(const QString& typed);
-
 private:
     // False when the player must choose again (told why, or having said no
     // to replacing the file).
