@@ -361,6 +361,16 @@ void CupsJob::Confirm(http_t* http, int job)
         }
         if (status.state == IPP_JSTATE_COMPLETED)
             break;
+        if (m_cancel && status.state != 0)
+        {
+            // Cancel was pressed while the box still offered it, before the
+            // page was shown as the printer's: the page goes, even if CUPS
+            // has it whole by now, unless it has printed already.
+            std::string error;
+            if (Connection again = Connect(error))
+                cupsCancelJob2(again.get(), m_request.printer.c_str(), job, 0);
+            return SetStage(Stage::Cancelled);
+        }
         if (!haveDocument && status.state != 0 && status.documents > 0)
         {
             haveDocument = true;
