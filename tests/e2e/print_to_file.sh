@@ -86,7 +86,7 @@ printed_pdf() {
 # one of them; nothing was made in the working folder.
 made_only() {
   local made name ok
-  while read -r made; do
+  while IFS= read -r made; do
     ok=""
     for name in "$@"; do
       [[ "$made" == "$home_dir/$name" || "$made" == "$home_dir/.$name".?????? ]] && ok=1
