@@ -2,6 +2,7 @@
 #include "ProgramResources.h"
 
 #include "Resources.h"
+#include "WidgetHosts.h"
 
 // The one application object, built before main as the framework expects.
 CPravell6App theApp;
@@ -9,5 +10,5 @@ CPravell6App theApp;
 int main(int argc, char** argv)
 {
     AfxSetResourceModule(&kPravell6Resources);
-    return AfxWinMain(argc, argv);
+    return AfxWinMain(argc, argv, AfxWidgetHosts());
 }

@@ -39,6 +39,7 @@ class ProgramResourceSet
     static constexpr AfxStringEntry kStrings[] = {
         {IDR_MAINFRAME, P.docString},
         {AFX_IDS_APP_TITLE, P.appTitle},
+        {AFX_IDS_COMMAND_LINE_HELP, kCommandLineHelp},
     };
     static constexpr auto kMenu = MakeMainMenu(P.aboutItem);
     static constexpr AfxMenuResource kMenus[] = {{IDR_MAINFRAME, kMenu.data(), kMenu.size()}};

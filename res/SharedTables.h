@@ -56,3 +56,18 @@ constexpr std::array<AfxDialogControl, 4> MakeAboutControls(const char* versionT
 // Popup, caption, system menu, modal frame; the dialog's own font.
 inline constexpr DWORD kAboutBoxStyle = 0x80C800C0;
 inline constexpr const char* kAboutNotice = "(c) " PRAVELL_YEAR " " PRAVELL_MAKER;
+
+// What --help prints: "%1" is the program's command, "%2" its title.
+inline constexpr const char* kCommandLineHelp =
+    "Usage: %1 [FILE]\n"
+    "       %1 /p FILE\n"
+    "       %1 /pt FILE PRINTER\n"
+    "       %1 --help | --version\n"
+    "\n"
+    "%2: swap the letters in the circles of the star until every line turns grey.\n"
+    "\n"
+    "  FILE              open with FILE as the document (a new game either way)\n"
+    "  /p FILE           print the page on the default printer, then end\n"
+    "  /pt FILE PRINTER  print the page on PRINTER, then end\n"
+    "  --help            show this help, then end\n"
+    "  --version         show the version, then end\n";

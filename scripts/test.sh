@@ -7,6 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The folders depend on each other one way, the platform's layers in order.
+scripts/check-layers.py
 # Warnings are errors here, as in CI.
 scripts/build.sh -DPRAVELL_WERROR=ON
 scripts/start-test-services.sh

@@ -4,7 +4,7 @@
 // does not reach. Run in a real X server (xvfb-run), at device pixel ratios
 // 1 and 1.5, and at 16 bits, where no presenter may be made at all.
 #include "DeviceSurface.h"
-#include "X11Presenter.h"
+#include "Desktop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 #include "CFrameWnd.h"
 #include "CView.h"
 #include "CWinApp.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -53,6 +53,9 @@ struct AfxSeams
     std::function<bool()> printDialog;
     std::function<void(AfxPrintingBoxControl&)> printingBox;
     std::function<void(AfxPreviewControl&)> preview;
+    // The depth of a view's new surface (32, 16 or 8), standing for another
+    // display than the one there is; 0 follows the screen.
+    int viewSurfaceDepth = 0;
 };
 
 // The seams in force (all empty when none are).

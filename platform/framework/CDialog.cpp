@@ -4,7 +4,7 @@
 
 #include "CWinApp.h"
 #include "CFrameWnd.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 #include "Icons.h"
 #include "Resources.h"
 

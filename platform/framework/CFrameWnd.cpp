@@ -3,13 +3,12 @@
 #include "CDocument.h"
 #include "CView.h"
 #include "CWinApp.h"
-#include "DesktopSession.h"
-#include "FrameWidget.h"
+#include "Desktop.h"
 #include "Icons.h"
 #include "Resources.h"
+#include "WindowHosts.h"
 
-#include <QAction>
-#include <QMenuBar>
+#include <QWidget>
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -38,12 +37,16 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource)
     const std::string& text = docString.Str();
     m_strTitle = CString(text.substr(0, text.find('\n')));
 
-    auto* widget = new FrameWidget(this);
+    const AfxWindowHosts* hosts = AfxGetWindowHosts();
+    if (!hosts)
+        return FALSE;
+    m_pHost = hosts->MakeFrameHost(*this);
+    QWidget* widget = m_pHost->Widget();
     SetWidget(widget);
     ApplyFrameDecorations(widget, m_dwStyle);
     widget->setWindowIcon(AfxLoadIcon(nIDResource));
-    widget->BuildMenu(nIDResource);
-    widget->BuildAccelerators(nIDResource);
+    m_pHost->BuildMenu(nIDResource);
+    m_pHost->BuildAccelerators(nIDResource);
     OnUpdateFrameTitle();
     return TRUE;
 }
@@ -51,8 +54,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource)
 void CFrameWnd::SetActiveView(CView* view)
 {
     m_pViewActive = view;
-    if (auto* widget = static_cast<FrameWidget*>(m_pWidget); widget && view && view->Widget())
-        widget->setCentralWidget(view->Widget());
+    if (m_pHost && view && view->Widget())
+        m_pHost->SetClient(view->Widget());
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const

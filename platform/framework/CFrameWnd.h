@@ -6,7 +6,7 @@
 
 class CView;
 class CDocument;
-class FrameWidget;
+class AfxFrameHost;
 
 // The main window: a caption, a menu bar and accelerators from one resource
 // id, and the view as its client.
@@ -40,6 +40,7 @@ public:
     void UpdateWindow() override;
 
 private:
+    AfxFrameHost* m_pHost = nullptr;  // the window's host; its widget is m_pWidget
     CView* m_pViewActive = nullptr;
     CString m_strTitle;
 };

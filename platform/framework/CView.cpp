@@ -1,11 +1,12 @@
 #include "CView.h"
 
-#include "DesktopSession.h"
+#include "Desktop.h"
 
+#include "AfxSeams.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "DeviceSurface.h"
-#include "ViewWidget.h"
+#include "WindowHosts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,7 +91,8 @@ void CView::CreateWindowFor(CFrameWnd* frame, CDocument* document)
         document->AddView(this);
     CREATESTRUCT cs{};
     PreCreateWindow(cs);
-    SetWidget(new ViewWidget(this));
+    if (const AfxWindowHosts* hosts = AfxGetWindowHosts())
+        SetWidget(hosts->MakeViewWindow(*this));
 }
 
 DeviceSurface* CView::Surface() const
@@ -98,7 +100,7 @@ DeviceSurface* CView::Surface() const
     return m_pSurface.get();
 }
 
-void CView::OnWidgetResized()
+void CView::OnWindowResized()
 {
     // No more than the screens can show at once: a window larger than them
     // (on a compositor that allows it) is drawn from its top left corner,
@@ -110,7 +112,8 @@ void CView::OnWidgetResized()
     // The surface holds the screen's own device pixels, fractional ratios
     // (1.25, 1.5) included, so that it reaches the screen one to one.
     const double ratio = std::max(1.0, m_pWidget->devicePixelRatioF());
-    const int depth = ViewSurfaceDepth() ? ViewSurfaceDepth() : ScreenDepth(m_pWidget);
+    const int seamDepth = AfxActiveSeams().viewSurfaceDepth;
+    const int depth = seamDepth ? seamDepth : ScreenDepth(m_pWidget);
     bool changed = true;
     if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth)
         m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio);
@@ -169,7 +172,7 @@ void CView::RunPendingPaint()
     if (!m_bPaintPending || m_bPainting || g_paintsHeld || !m_pWidget || !m_pWidget->isVisible())
         return;
     if (!m_pSurface)
-        OnWidgetResized();
+        OnWindowResized();
     m_bPaintPending = false;
     m_bPainting = true;
     m_pSurface->Clear(RGB(255, 255, 255));

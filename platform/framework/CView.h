@@ -8,7 +8,6 @@
 
 class CDocument;
 class CPrintInfo;
-class ViewWidget;
 
 // The client window of a frame, showing its document.
 //
@@ -110,12 +109,16 @@ public:
         CView* m_pView;
     };
 
+    // For the window's host: the window has a new size (or moved to a
+    // screen of another density or depth), and it has been shown and wants
+    // its first paint.
+    void OnWindowResized();
+    void OnWindowShown() { SchedulePaint(); }
+
 private:
-    friend class ViewWidget;
     void SchedulePaint();
     void ShowDrawingNow();
     void RunPendingPaint();
-    void OnWidgetResized();
 
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_pFrame = nullptr;

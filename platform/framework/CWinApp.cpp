@@ -3,18 +3,20 @@
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "CPrintInfo.h"
+#include "Desktop.h"
 #include "EndOnSignals.h"
+#include "InfoSwitches.h"
 #include "Resources.h"
 #include "ProfileFile.h"
 #include "ProgramEnd.h"
 #include "PrintService.h"
-#include "QuietStyle.h"
 #include "StandardError.h"
-#include "StartupChecks.h"
 #include "WholeFile.h"
+#include "WindowHosts.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +38,11 @@ CWinApp* g_app = nullptr;
 CWinApp::CWinApp()
 {
     g_app = this;
+    // Dialogs stand over the main frame, wherever the desktop puts them.
+    SetMainFrameFinder([]() -> QWidget* {
+        CWinApp* app = AfxGetApp();
+        return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
+    });
 }
 
 CWinApp::~CWinApp()
@@ -272,31 +279,15 @@ void EndIfDisplayLost()
     EndForLostDisplay();
 }
 
-// Qt's Wayland plugin can hang for good as it closes its connection: its
-// event thread waits in wl_display_read_events for a reader that never reads,
-// and the application's destructor waits for that thread. Seen at File > Exit
-// on sway, Weston and mutter on a loaded machine: the window gone, the
-// process left behind. Everything of ours is torn down and saved by the time
-// main ends, so on Wayland the program ends without Qt's teardown.
-int LeaveMain(int status)
-{
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-    {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
-}
-
 }  // namespace
 
-int AfxWinMain(int argc, char** argv)
+int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
 {
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
     // --help and --version answer without a display, as every Linux program does.
-    if (AnswerInfoSwitch(argc, argv))
+    if (AfxAnswerInfoSwitch(argc, argv))
         return 0;
     CString title;
     AfxLoadString(AFX_IDS_APP_TITLE, title);
@@ -338,8 +329,13 @@ int AfxWinMain(int argc, char** argv)
             AfxStartPrintingEarly();
     }
     QApplication qapp(argc, argv);
+    AfxSetWindowHosts(&hosts);
     QApplication::setStyle(new QuietStyle);
-    AfxEndOnSignals(SaveProfileNow);
+    if (const int signalPipe = AfxEndOnSignals(SaveProfileNow); signalPipe >= 0)
+    {
+        auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, &qapp);
+        QObject::connect(notifier, &QSocketNotifier::activated, [] { AfxEndForPendingSignal(); });
+    }
     std::atexit(EndIfDisplayLost);
     // Ctrl+Q and friends come from our accelerator table only.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -357,10 +353,10 @@ int AfxWinMain(int argc, char** argv)
             tmpl->CloseAll();
         AfxTakeProgramEnd();
         app->ExitInstance();
-        return LeaveMain(app->m_nExitCode);
+        return LeaveMainOnDisplay(app->m_nExitCode);
     }
     const int status = app->Run();
     if (CSingleDocTemplate* tmpl = app->GetDocTemplate())
         tmpl->CloseAll();
-    return LeaveMain(status);
+    return LeaveMainOnDisplay(status);
 }

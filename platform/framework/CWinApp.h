@@ -69,9 +69,12 @@ CWinApp* AfxGetApp();
 // The application's title, string 57344.
 const char* AfxGetAppName();
 
-// The framework's entry: sets up Qt, runs InitInstance, the loop and
-// ExitInstance, and returns the program's exit status.
-int AfxWinMain(int argc, char** argv);
+class AfxWindowHosts;
+
+// The framework's entry: sets up Qt, wires in the hosts of its windows (see
+// WindowHosts.h), runs InitInstance, the loop and ExitInstance, and returns
+// the program's exit status.
+int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts);
 
 // Shows text in a modal box with one OK button, captioned with the application title.
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);

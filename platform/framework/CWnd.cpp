@@ -1,9 +1,26 @@
 #include "CWnd.h"
 
 #include "CView.h"
-#include "DesktopSession.h"
+#include "Desktop.h"
+#include "WindowHosts.h"
 
 #include <QWidget>
+
+namespace {
+
+const AfxWindowHosts* g_hosts = nullptr;
+
+}  // namespace
+
+void AfxSetWindowHosts(const AfxWindowHosts* hosts)
+{
+    g_hosts = hosts;
+}
+
+const AfxWindowHosts* AfxGetWindowHosts()
+{
+    return g_hosts;
+}
 
 CWnd::CWnd() = default;
 

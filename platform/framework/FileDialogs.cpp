@@ -4,7 +4,7 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CWinApp.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 #include "PathNames.h"
 
 #include <QFileDialog>

@@ -18,7 +18,7 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
     lf.lfClipPrecision = clipPrecision;
     lf.lfQuality = quality;
     lf.lfPitchAndFamily = pitchAndFamily;
-    lf.lfFaceName = faceName;
+    lf.lfFaceName = faceName ? faceName : "";
     return CreateFontIndirect(lf);
 }
 

@@ -54,26 +54,6 @@ private:
     COLORREF m_color = RGB(255, 255, 255);
 };
 
-// A font request. The face name may carry a style after the family, as
-// "Arial Bold" does; the height is the character cell's height in pixels.
-struct LOGFONT
-{
-    LONG lfHeight = 0;
-    LONG lfWidth = 0;
-    LONG lfEscapement = 0;
-    LONG lfOrientation = 0;
-    LONG lfWeight = 400;
-    BYTE lfItalic = 0;
-    BYTE lfUnderline = 0;
-    BYTE lfStrikeOut = 0;
-    BYTE lfCharSet = 0;
-    BYTE lfOutPrecision = 0;
-    BYTE lfClipPrecision = 0;
-    BYTE lfQuality = 0;
-    BYTE lfPitchAndFamily = 0;
-    CString lfFaceName;
-};
-
 class CFont : public CGdiObject
 {
 public:

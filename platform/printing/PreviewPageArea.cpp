@@ -1,6 +1,6 @@
 #include "PreviewPageArea.h"
 
-#include "X11Presenter.h"
+#include "Desktop.h"
 
 #include <QPaintEvent>
 #include <QPainter>

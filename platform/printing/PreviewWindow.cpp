@@ -4,7 +4,7 @@
 #include "CPrintInfo.h"
 #include "CView.h"
 #include "CWinApp.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 #include "PageRecording.h"
 #include "PreviewPageArea.h"
 

@@ -4,7 +4,7 @@
 
 #include "AfxSeams.h"
 #include "CDC.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 
 #include <QDialog>
 #include <QSize>

@@ -2,7 +2,7 @@
 
 // Private to the platform layer: includes Qt.
 
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 
 #include <QPrintDialog>
 

@@ -8,7 +8,7 @@
 #include "CView.h"
 #include "CWinApp.h"
 #include "DeviceSurface.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 #include "PageFile.h"
 #include "PageRecording.h"
 #include "PreviewWindow.h"

@@ -2,7 +2,7 @@
 // jobs, previews and print dialogs start from these choices.
 #include "CFrameWnd.h"
 #include "CWinApp.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 #include "PrintCommands.h"
 #include "PrinterSettings.h"
 #include "WaitOffThread.h"

@@ -2,9 +2,6 @@
 
 #include "ProgramEnd.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,17 +36,13 @@ void EndFor(int signal)
 
 }  // namespace
 
-void AfxEndOnSignals(void (*beforeEnd)())
+int AfxEndOnSignals(void (*beforeEnd)())
 {
-    if (g_signalPipe[0] >= 0 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
+    if (g_signalPipe[0] >= 0)
+        return g_signalPipe[0];
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return -1;
     g_beforeEnd = beforeEnd;
-    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        unsigned char number = 0;
-        if (::read(g_signalPipe[0], &number, 1) == 1)
-            EndFor(number);
-    });
     for (const int signal : {SIGTERM, SIGHUP, SIGINT})
     {
         struct sigaction before{};
@@ -61,4 +54,12 @@ void AfxEndOnSignals(void (*beforeEnd)())
         action.sa_flags = SA_RESTART;
         ::sigaction(signal, &action, nullptr);
     }
+    return g_signalPipe[0];
+}
+
+void AfxEndForPendingSignal()
+{
+    unsigned char number = 0;
+    if (g_signalPipe[0] >= 0 && ::read(g_signalPipe[0], &number, 1) == 1)
+        EndFor(number);
 }

@@ -2,6 +2,7 @@
 
 #include "CView.h"
 #include "DeviceSurface.h"
+#include "WidgetHosts.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,6 +19,7 @@ void AfxTestInitialize()
     // Deleted by AfxTestShutdown before static destruction begins: Qt's own
     // statics must outlive the application object.
     new QApplication(argc, argv);
+    AfxSetWindowHosts(&AfxWidgetHosts());
 }
 
 void AfxTestShutdown()

@@ -30,11 +30,6 @@
 #include <map>
 #include <string>
 
-void AfxTestSetSurfaceDepth(int depth)
-{
-    SetViewSurfaceDepth(depth);
-}
-
 namespace {
 
 // Watches the paints of every view window and copies, just before each one,

@@ -15,8 +15,6 @@
 
 class CView;
 
-// The depth of new view surfaces: 32, 16 or 8; 0 follows the screen.
-void AfxTestSetSurfaceDepth(int depth);
 // Keeps a copy of what each view's window has really put on the screen.
 void AfxTestKeepShownCopy(bool keep);
 // The colour the screen shows at a client point of the view (0xFFFFFFFF when unknown).

@@ -5,6 +5,7 @@
 // client pixels with y growing downwards.
 
 #include <cstdint>
+#include <string>
 
 using BOOL = int;
 using UINT = unsigned int;
@@ -164,5 +165,28 @@ inline constexpr UINT ID_APP_EXIT = 0xE141;
 inline constexpr UINT ID_NEXT_PANE = 0xE150;
 inline constexpr UINT ID_PREV_PANE = 0xE151;
 
+// A font request. The face name may carry a style after the family, as
+// "Arial Bold" does; the height is the character cell's height in pixels.
+struct LOGFONT
+{
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = 400;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    std::string lfFaceName;
+};
+
 // The framework's string ids.
 inline constexpr UINT AFX_IDS_APP_TITLE = 0xE000;  // 57344
+// What --help prints, from the program's strings: "%1" stands for the
+// program's command, "%2" for its title.
+inline constexpr UINT AFX_IDS_COMMAND_LINE_HELP = 0xE0F0;

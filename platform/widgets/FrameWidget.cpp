@@ -1,9 +1,7 @@
 #include "FrameWidget.h"
 
 #include "CFrameWnd.h"
-#include "CaptionBar.h"
-#include "DesktopSession.h"
-#include "DialogOverFrame.h"
+#include "Desktop.h"
 #include "KeyCodes.h"
 #include "Resources.h"
 
@@ -73,7 +71,7 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void FrameWidget::BuildMenu(unsigned menuId)
+void FrameWidget::BuildMenu(UINT menuId)
 {
     const AfxMenuResource* menu = AfxFindMenu(menuId);
     if (!menu)
@@ -122,7 +120,7 @@ void FrameWidget::BuildMenu(unsigned menuId)
     }
 }
 
-void FrameWidget::BuildAccelerators(unsigned accelId)
+void FrameWidget::BuildAccelerators(UINT accelId)
 {
     const AfxAccelResource* table = AfxFindAccelerators(accelId);
     if (!table)

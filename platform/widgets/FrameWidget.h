@@ -2,6 +2,8 @@
 
 // Private to the platform layer: includes Qt.
 
+#include "WindowHosts.h"
+
 #include <QMainWindow>
 
 class CFrameWnd;
@@ -10,12 +12,14 @@ class QMenuBar;
 
 // The Qt window behind a frame. Close requests go to the frame, which ends the
 // program without a question; menus ask the frame which commands are handled.
-class FrameWidget : public QMainWindow
+class FrameWidget : public QMainWindow, public AfxFrameHost
 {
 public:
     explicit FrameWidget(CFrameWnd* frame);
-    void BuildMenu(unsigned menuId);
-    void BuildAccelerators(unsigned accelId);
+    QWidget* Widget() override { return this; }
+    void BuildMenu(UINT menuId) override;
+    void BuildAccelerators(UINT accelId) override;
+    void SetClient(QWidget* client) override { setCentralWidget(client); }
     void RefreshEnabled(QMenu* menu);
     void PostCommand(unsigned command);
     QMenuBar* MenuBar() const { return m_pMenuBar; }

@@ -4,7 +4,7 @@
 #include "DeviceSurface.h"
 #include "KeyCodes.h"
 #include "WindowAccessible.h"
-#include "X11Presenter.h"
+#include "Desktop.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -66,7 +66,7 @@ bool ViewWidget::event(QEvent* event)
     // A window moved to a screen of another pixel density: the surface is
     // made again in the new screen's pixels (and its depth), then repainted.
     if (event->type() == QEvent::ScreenChangeInternal)
-        m_pView->OnWidgetResized();
+        m_pView->OnWindowResized();
     switch (event->type())
     {
     case QEvent::MouseButtonPress:
@@ -168,12 +168,12 @@ void ViewWidget::PaintOverlay(QPainter& painter)
 
 void ViewWidget::resizeEvent(QResizeEvent*)
 {
-    m_pView->OnWidgetResized();
+    m_pView->OnWindowResized();
 }
 
 void ViewWidget::showEvent(QShowEvent*)
 {
-    m_pView->SchedulePaint();
+    m_pView->OnWindowShown();
 }
 
 bool ViewWidget::IsSecondClick(const QMouseEvent* event)

@@ -7,7 +7,7 @@
 ViewHarness::ViewHarness(const PravellProgram& program, int depth, int width, int height)
 {
     AfxSetResourceModule(&ResourcesFor(program));
-    AfxTestSetSurfaceDepth(depth);
+    seams.viewSurfaceDepth = depth;
     AfxTestKeepShownCopy(true);
     seams.messageBox = [this](const CString& text, const CString&) {
         // What the board holds at that moment: drawn before the box, or not.
@@ -28,7 +28,6 @@ ViewHarness::ViewHarness(const PravellProgram& program, int depth, int width, in
 ViewHarness::~ViewHarness()
 {
     view.reset();
-    AfxTestSetSurfaceDepth(0);
     AfxTestKeepShownCopy(false);
 }
 

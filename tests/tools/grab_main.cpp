@@ -6,6 +6,7 @@
 #include "PravellApp.h"
 #include "ProgramResources.h"
 #include "Resources.h"
+#include "WidgetHosts.h"
 
 #include <cstdlib>
 
@@ -22,5 +23,5 @@ int main(int argc, char** argv)
     if (const char* path = std::getenv("PRAVELL_GRAB"))
         AfxTestGrabMainWindow(path);
     AfxSetResourceModule(&PRAVELL_RESOURCES);
-    return AfxWinMain(argc, argv);
+    return AfxWinMain(argc, argv, AfxWidgetHosts());
 }

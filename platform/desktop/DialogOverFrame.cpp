@@ -1,7 +1,5 @@
 #include "DialogOverFrame.h"
 
-#include "CFrameWnd.h"
-#include "CWinApp.h"
 #include "CaptionBar.h"
 #include "DesktopSession.h"
 
@@ -27,10 +25,11 @@ namespace {
 constexpr int kMargin = 8;
 const char* const kLayerName = "pravell-dialog-layer";
 
+QWidget* (*g_findMainFrame)() = nullptr;
+
 QWidget* MainFrameWidget()
 {
-    CWinApp* app = AfxGetApp();
-    return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
+    return g_findMainFrame ? g_findMainFrame() : nullptr;
 }
 
 // Who has the keyboard in the frame, to have it back when the dialog ends: a
@@ -290,4 +289,9 @@ int ExecOverFrame(QDialog& dialog)
 bool HasDialogInside(const QWidget* frame)
 {
     return frame && frame->findChild<QWidget*>(QLatin1String(kLayerName), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void SetMainFrameFinder(QWidget* (*find)())
+{
+    g_findMainFrame = find;
 }

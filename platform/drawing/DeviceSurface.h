@@ -59,7 +59,3 @@ private:
     QRect m_dirty;
 };
 
-// The depth new view surfaces take: 0 follows the screen; the testing
-// library asks for 32, 16 or 8 to stand for other displays.
-void SetViewSurfaceDepth(int depth);
-int ViewSurfaceDepth();

@@ -137,17 +137,3 @@ QRect DeviceSurface::TakeDirty()
     m_dirty = QRect();
     return dirty;
 }
-
-namespace {
-int g_viewSurfaceDepth = 0;
-}
-
-void SetViewSurfaceDepth(int depth)
-{
-    g_viewSurfaceDepth = depth;
-}
-
-int ViewSurfaceDepth()
-{
-    return g_viewSurfaceDepth;
-}

@@ -64,7 +64,7 @@ QFont Build(const LOGFONT* request, int logPixels)
         SetCellHeight(font, std::max(1, logPixels * 16 / 96));
         return font;
     }
-    const Request face = SplitFace(QString::fromLatin1(request->lfFaceName.GetString()));
+    const Request face = SplitFace(QString::fromLatin1(request->lfFaceName.c_str()));
     font.setFamily(face.family.isEmpty() ? QStringLiteral("Sans Serif") : face.family);
     bool bold = request->lfWeight >= 600;
     bool italic = request->lfItalic != 0;
@@ -97,7 +97,7 @@ QFont FontMapper::Realise(const LOGFONT* request, int logPixels)
     if (request)
     {
         key += QStringLiteral("|%1|%2|%3|%4|%5|%6|%7")
-                   .arg(QString::fromLatin1(request->lfFaceName.GetString()))
+                   .arg(QString::fromLatin1(request->lfFaceName.c_str()))
                    .arg(request->lfHeight)
                    .arg(request->lfWeight)
                    .arg(request->lfItalic)

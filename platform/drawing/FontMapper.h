@@ -2,7 +2,7 @@
 
 // Private to the platform layer: includes Qt.
 
-#include "GdiObjects.h"
+#include "AfxDefs.h"
 
 #include <QFont>
 

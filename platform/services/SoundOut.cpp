@@ -1,8 +1,4 @@
-#include "Sound.h"
-
-#include "AfxSeams.h"
-
-#include "CWinApp.h"
+#include "SoundOut.h"
 
 #include <pulse/simple.h>
 
@@ -113,7 +109,7 @@ struct PulseSimple
 class SoundThread
 {
 public:
-    void Post(const WaveImage& wave)
+    void Post(const WaveImage& wave, const char* program)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Clip clip;
@@ -121,7 +117,7 @@ public:
         clip.format.rate = static_cast<std::uint32_t>(wave.rate);
         clip.format.channels = static_cast<std::uint8_t>(wave.channels);
         clip.samples.assign(wave.samples, wave.samples + wave.length);
-        clip.program = AfxGetAppName();  // read here: the sound thread touches nothing of the program's
+        clip.program = program ? program : "";  // copied: the sound thread touches nothing of the caller's
         m_next = std::move(clip);
         if (!m_started)
         {
@@ -211,16 +207,17 @@ SoundThread& TheSoundThread()
 
 }  // namespace
 
-BOOL sndPlaySound(const void* image, std::size_t size, UINT)
+bool AfxIsWave(const void* image, std::size_t size)
+{
+    WaveImage wave;
+    return ParseWave(image, size, wave);
+}
+
+bool AfxPlayWave(const void* image, std::size_t size, const char* program)
 {
     WaveImage wave;
     if (!ParseWave(image, size, wave))
-        return FALSE;
-    if (const auto& record = AfxActiveSeams().sound)
-    {
-        record(image, size);
-        return TRUE;
-    }
-    TheSoundThread().Post(wave);
-    return TRUE;
+        return false;
+    TheSoundThread().Post(wave, program);
+    return true;
 }

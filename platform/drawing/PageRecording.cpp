@@ -2,7 +2,6 @@
 
 #include "ScanlineFill.h"
 
-#include "CPrintInfo.h"
 
 #include <QImage>
 #include <QPainter>

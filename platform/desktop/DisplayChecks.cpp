@@ -1,10 +1,9 @@
-#include "StartupChecks.h"
+#include "DisplayChecks.h"
 
-#include "CString.h"
 #include "ProgramEnd.h"
-#include "Resources.h"
 #include "StandardError.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,53 +19,6 @@ namespace {
 
 std::string g_program;
 void (*g_beforeLostDisplayEnd)() = nullptr;
-
-std::string LowerCase(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// "1, 0, 0, 1" as "1.0.0.1".
-std::string DottedVersion(const char* resourceVersion)
-{
-    std::string dotted;
-    for (const char* c = resourceVersion; c && *c; ++c)
-    {
-        if (*c == ',')
-            dotted += '.';
-        else if (*c != ' ')
-            dotted += *c;
-    }
-    return dotted;
-}
-
-void PrintHelp(const std::string& name, const std::string& title)
-{
-    std::printf("Usage: %s [FILE]\n"
-                "       %s /p FILE\n"
-                "       %s /pt FILE PRINTER\n"
-                "       %s --help | --version\n"
-                "\n"
-                "%s: swap the letters in the circles of the star until every line turns grey.\n"
-                "\n"
-                "  FILE              open with FILE as the document (a new game either way)\n"
-                "  /p FILE           print the page on the default printer, then end\n"
-                "  /pt FILE PRINTER  print the page on PRINTER, then end\n"
-                "  --help            show this help, then end\n"
-                "  --version         show the version, then end\n",
-                name.c_str(), name.c_str(), name.c_str(), name.c_str(), title.c_str());
-}
-
-void PrintVersion(const std::string& title)
-{
-    const AfxResourceModule* module = AfxGetResourceModule();
-    const AfxVersionInfo* version = module ? module->version : nullptr;
-    std::printf("%s %s\n", title.c_str(), version ? DottedVersion(version->productVersion).c_str() : "");
-    if (version && version->legalCopyright && *version->legalCopyright)
-        std::printf("%s\n", version->legalCopyright);
-}
 
 bool IsSocket(const std::string& path)
 {
@@ -107,28 +59,6 @@ void QuietFatalHandler(QtMsgType type, const QMessageLogContext& context, const 
 }
 
 }  // namespace
-
-bool AnswerInfoSwitch(int argc, char** argv)
-{
-    CString title;
-    AfxLoadString(AFX_IDS_APP_TITLE, title);
-    const std::string name = LowerCase(title.Str());
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h")
-        {
-            PrintHelp(name, title.Str());
-            return true;
-        }
-        if (arg == "--version")
-        {
-            PrintVersion(title.Str());
-            return true;
-        }
-    }
-    return false;
-}
 
 bool DisplayAvailable(const char* program)
 {
@@ -185,4 +115,21 @@ void EndForLostDisplay()
     AfxSayOnStandardError(g_program + ": display " + (display.empty() ? "(none)" : display) +
                           ": the connection to the display was lost");
     _exit(1);
+}
+
+int LeaveMainOnDisplay(int status)
+{
+    // Qt's Wayland plugin can hang for good as it closes its connection: its
+    // event thread waits in wl_display_read_events for a reader that never
+    // reads, and the application's destructor waits for that thread. Seen at
+    // File > Exit on sway, Weston and mutter on a loaded machine: the window
+    // gone, the process left behind. Everything of the program's is torn down
+    // and saved by the time main ends, so on Wayland it ends without Qt's
+    // teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

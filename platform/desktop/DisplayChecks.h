@@ -1,11 +1,7 @@
 #pragma once
 
-// Private to the platform layer: what the framework settles before it opens
-// a display.
-
-// --help and --version: printed on standard output; true when one was asked
-// for (the program then ends with status 0 without opening a display).
-bool AnswerInfoSwitch(int argc, char** argv);
+// The program's life on a display: whether one answers before the program
+// opens it, the end when it goes away, and the way out of main.
 
 // The window system the program will use, if any answers. False after one
 // line on standard error naming the display and the reason.
@@ -22,3 +18,7 @@ void EndQuietlyOnFatalErrors(const char* program, void (*beforeLostDisplayEnd)()
 // left half done (AfxBeforeAbruptEnd), beforeLostDisplayEnd, one line on
 // standard error, status 1, nothing torn down. From any thread.
 [[noreturn]] void EndForLostDisplay();
+
+// The status main returns, or, on Wayland, the end of the process with it
+// (Qt's teardown there can hang for good). Called as main ends.
+int LeaveMainOnDisplay(int status);

@@ -59,3 +59,7 @@ protected:
 // True while a dialog runs inside the frame's window. The frame then takes no
 // close request, as Qt refuses one to a window under a modal dialog.
 bool HasDialogInside(const QWidget* frame);
+
+// How the main frame's window is found, at the moment a dialog needs it: the
+// framework's business, told once as the application is made.
+void SetMainFrameFinder(QWidget* (*find)());

@@ -1,0 +1,24 @@
+#pragma once
+
+// Private to the platform layer: includes Qt.
+//
+// The desktop: everything that depends on the window system the program
+// runs on (an X server with or without a window manager, a Wayland
+// compositor, Qt's offscreen platform), and the one way the rest of the layer
+// reaches it. A new desktop integration is written in this folder alone:
+//   DesktopSession   which window system; placing, maximizing and keeping
+//                    the frame on the screens; giving it the keyboard
+//   DialogOverFrame  dialogs centred over the frame, inside its window
+//                    where the compositor would put them anywhere
+//   CaptionBar       the frame's own title bar where nobody draws one
+//   X11Presenter     a view's pixels straight onto an X11 window
+//   DisplayChecks    a display that does not answer, or goes away, and the
+//                    way out of main
+//   QuietStyle       the desktop's style without its costly icons
+
+#include "CaptionBar.h"
+#include "DesktopSession.h"
+#include "DialogOverFrame.h"
+#include "DisplayChecks.h"
+#include "QuietStyle.h"
+#include "X11Presenter.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// Sound from a thread of our own, on the PulseAudio server (PipeWire's stands
+// in for it as well), whose library is loaded when the first clip comes.
+
+// Whether the image is a RIFF WAVE image (PCM, 8 or 16 bits) that can be played.
+bool AfxIsWave(const void* image, std::size_t size);
+
+// Plays the image, named after `program` where the sound server lists its
+// clients. Returns at once: the clip is handed to the sound thread, and a
+// clip still playing is cut off by the new one. False for an image it cannot
+// read; a server that is missing or does not answer means silence, not an
+// error.
+bool AfxPlayWave(const void* image, std::size_t size, const char* program);
