@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 struct AfxDialogProbe;
 
@@ -38,6 +39,19 @@ struct AfxPreviewControl
     virtual unsigned PagePixel(int x, int y) const = 0;
 };
 
+// Every print job into a PDF file in place of a printer, as the print
+// dialog's Print to File does for one job: paper by name ("Letter", "A4",
+// "A0"), landscape or not, at this resolution, printed only inside these
+// margins (points; none is the whole sheet).
+struct AfxPrintToFile
+{
+    CString path;
+    CString paper = "Letter";
+    bool landscape = true;
+    int dpi = 600;
+    double marginPoints = 0;
+};
+
 // Each seam, when set, takes the place of the real thing.
 struct AfxSeams
 {
@@ -56,6 +70,7 @@ struct AfxSeams
     // The depth of a view's new surface (32, 16 or 8), standing for another
     // display than the one there is; 0 follows the screen.
     int viewSurfaceDepth = 0;
+    std::optional<AfxPrintToFile> printToFile;
 };
 
 // The seams in force (all empty when none are).

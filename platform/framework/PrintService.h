@@ -31,12 +31,6 @@ public:
     // Starts asking CUPS for its printers, for a print that is sure to come
     // (the command line's): the first print then uses the answer.
     virtual void LookForPrintersEarly() = 0;
-    // Print Setup's destination for the jobs that follow: a PDF file in place
-    // of a printer, on this paper ("Letter", "A4", ...) and way round, at this
-    // resolution, printed inside these margins (points; 0 for the whole
-    // sheet). An empty path goes back to printers.
-    virtual void ChooseFileDestination(const char* pdfPath, const char* paper, bool landscape, int dpi,
-                                       double marginPoints) = 0;
 };
 
 // The printing module's service, loaded on first use; nullptr, with the

@@ -9,12 +9,13 @@
 #include "CWinApp.h"
 #include "DeviceSurface.h"
 #include "Desktop.h"
-#include "PageFile.h"
+#include "PageDestination.h"
 #include "PageRecording.h"
 #include "PreviewWindow.h"
 #include "PrintDialog.h"
 #include "PrintCommands.h"
 #include "PrinterSettings.h"
+#include "PrintingBox.h"
 #include "ProgramEnd.h"
 
 #include "CupsJob.h"
@@ -22,21 +23,16 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDialog>
-#include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPushButton>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
-#include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -48,75 +44,6 @@ QWidget* MainWidget()
     CWinApp* app = AfxGetApp();
     return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
 }
-
-// The framework's "Printing" box: what is printed, where, which page, and a
-// way to stop it until the page is handed to the printer.
-class PrintingBox : public CentredDialog<QDialog>, private AfxPrintingBoxControl
-{
-public:
-    PrintingBox(const QString& title, const QString& printer, QWidget* parent)
-        : CentredDialog<QDialog>(parent)
-    {
-        setWindowTitle(QString::fromLocal8Bit(AfxGetAppName()));
-        // Its caption is the program's, as a message box's is; the role tells
-        // them apart for tools that watch the screen (and for tests).
-        setWindowRole(QStringLiteral("printing"));
-        auto* layout = new QVBoxLayout(this);
-        for (const QString& line : {QStringLiteral("Printing"), title, QStringLiteral("on the ") + printer,
-                                    QStringLiteral("Page 1")})
-        {
-            auto* label = new QLabel(line);
-            m_labels.push_back(label);
-            layout->addWidget(label);
-        }
-        m_cancel = new QPushButton(QStringLiteral("Cancel"));
-        layout->addWidget(m_cancel);
-        connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
-        // Shown without a loop of its own, but modal: while the job runs the
-        // board and its menus take no input, so nothing starts a second job or
-        // changes the game under the page being printed.
-        setModal(true);
-    }
-    bool Cancelled()
-    {
-        if (const auto& watch = AfxActiveSeams().printingBox)
-            watch(*this);
-        // Let the user's click reach the Cancel button between the steps of the job.
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
-        return m_cancelled;
-    }
-    // Once the printer has the whole page it cannot be taken back, so from
-    // then on Cancel would only pretend; the box says what is happening.
-    void HandOver(const QString& what)
-    {
-        m_cancel->setEnabled(false);
-        m_labels.back()->setText(what);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    void Say(const QString& what) { m_labels.back()->setText(what); }
-
-protected:
-    // Esc or the window's close button: Cancel while it works, else nothing.
-    void reject() override
-    {
-        if (m_cancel->isEnabled())
-            m_cancel->click();
-    }
-
-private:
-    void PressCancel() override { m_cancel->click(); }
-    CString Text() const override
-    {
-        QStringList lines;
-        for (const QLabel* label : m_labels)
-            lines << label->text();
-        return CString(lines.join(QLatin1Char('\n')).toLocal8Bit().toStdString());
-    }
-
-    std::vector<QLabel*> m_labels;
-    QPushButton* m_cancel = nullptr;
-    bool m_cancelled = false;
-};
 
 // The page as PDF in memory, laid out as the printer's page: no temporary
 // file that an interrupted job could leave behind.
@@ -135,6 +62,18 @@ std::vector<char> PageAsPdf(const CPageDC& dc, const QPageLayout& layout, int dp
     }
     const QByteArray& bytes = buffer.data();
     return std::vector<char>(bytes.begin(), bytes.end());
+}
+
+QPageSize::PageSizeId PaperByName(const char* name)
+{
+    const QString paper = QString::fromLatin1(name ? name : "Letter");
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id)
+    {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (QPageSize::key(sizeId).compare(paper, Qt::CaseInsensitive) == 0)
+            return sizeId;
+    }
+    return QPageSize::Letter;
 }
 
 // The page a preview shows when no printer can give one.
@@ -165,8 +104,15 @@ const char* const kNoPrinterInstalled = "No printer is installed, so the page ca
 Choice ChoosePrinter(PrinterSettings& settings, std::shared_future<CupsPrinters> early, const CPrintInfo& info)
 {
     const std::string named = info.m_strPrinterName.GetString();
-    if (named.empty() && settings.FileChosen())
-        return settings.UseDefaultPrinter({}) ? Choice::Printer : Choice::Refused;
+    if (const auto& file = AfxActiveSeams().printToFile; file && named.empty())
+    {
+        const double m = std::max(file->marginPoints, 0.0);
+        settings.UseFile(QString::fromLocal8Bit(file->path.GetString()), file->dpi,
+                         QPageLayout(QPageSize(PaperByName(file->paper.GetString())),
+                                     file->landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(m, m, m, m), QPageLayout::Point));
+        return Choice::Printer;
+    }
 
     const bool preview = info.m_bPreview != FALSE;
     // Qt's own calls into CUPS wait without a deadline, so CUPS must first
@@ -299,62 +245,6 @@ void printing::PrintCommand(CView& view, CPrintInfo& info)
     info.m_bPrinted = view.RunPrintJob(&info);
 }
 
-namespace {
-
-// The job a CUPS queue gets for this printer's page.
-CupsJobRequest JobFor(const QPrinter& printer, const QString& title)
-{
-    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
-    return {printer.printerName().toStdString(), title.toStdString(), PwgMediaName(paper.width(), paper.height())};
-}
-
-// The page to a CUPS queue through its job, the box kept up to date and its
-// Cancel working until CUPS has the whole page.
-BOOL SendToCups(const CPageDC& dc, const QPrinter& printer, const QString& title, CupsJob& job, PrintingBox& box)
-{
-    job.GiveDocument(PageAsPdf(dc, printer.pageLayout(), printer.resolution(), title));
-    bool cancelAsked = false;
-    std::optional<CupsJob::Stage> shown;
-    while (!job.Finished())
-    {
-        if (!cancelAsked && box.Cancelled())
-            cancelAsked = true, job.Cancel();
-        // The box changes only when the job moves on.
-        const CupsJob::Stage stage = job.CurrentStage();
-        if (stage != shown)
-        {
-            shown = stage;
-            switch (stage)
-            {
-            case CupsJob::Stage::Connecting: box.Say(QStringLiteral("Page 1, waiting for the printer")); break;
-            case CupsJob::Stage::Sending: box.Say(QStringLiteral("Page 1")); break;
-            case CupsJob::Stage::Confirming:
-                box.Say(QStringLiteral("Page 1, sent; waiting for the printer to take it"));
-                break;
-            default: box.HandOver(QStringLiteral("Page 1, taken by the printer")); break;
-            }
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // The box and its Cancel stay live; the end of the job ends the wait.
-        job.WaitForChange(stage, std::chrono::milliseconds(10));
-    }
-    if (job.CurrentStage() == CupsJob::Stage::Unconfirmed)
-    {
-        // Not a failure to start anything: what is known, and no more.
-        AfxMessageBox(job.Error().c_str());
-        return FALSE;
-    }
-    if (job.CurrentStage() == CupsJob::Stage::Failed)
-    {
-        // A job that started says for itself what became of the page.
-        AfxMessageBox(((job.JobMade() ? "" : "Could not start print job.\n\n") + job.Error()).c_str());
-        return FALSE;
-    }
-    return job.CurrentStage() == CupsJob::Stage::Printed ? TRUE : FALSE;
-}
-
-}  // namespace
-
 BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
 {
     CPrintInfo* pInfo = &info;
@@ -370,17 +260,12 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
     const QString title = document ? QString::fromLocal8Bit(document->GetTitle().GetString()) : QString();
     PrintingBox box(title, QString::fromLocal8Bit(pInfo->m_strPrinterName.GetString()), MainWidget());
     DialogOverFrame placement(box);
-    // To a queue, CUPS makes the job (some tens of milliseconds of its own)
-    // while the box comes up and the page is drawn.
-    std::optional<CupsJob> job;
-    if (printer.outputFormat() != QPrinter::PdfFormat)
-        job.emplace(JobFor(printer, title));
+    // A queue's job is made (some tens of milliseconds of CUPS's own) while
+    // the box comes up and the page is drawn.
+    const std::unique_ptr<PageDestination> destination = PageDestination::For(printer, title);
     // A signal or a lost display that ends the program mid-job takes the job
     // with it.
-    const AfxBeforeAbruptEnd cancelAtEnd([&job] {
-        if (job)
-            job->CancelAsProgramEnds();
-    });
+    const AfxBeforeAbruptEnd cancelAtEnd([&destination] { destination->CancelAsProgramEnds(); });
     box.show();
 
     // The page is recorded and reaches the printer as text and vector paths.
@@ -391,28 +276,9 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
 
     BOOL printed = FALSE;
     if (box.Cancelled())
-    {
-        // Stopped before the page went: nothing to report, and a job CUPS
-        // has made goes again.
-        if (job)
-            job->Cancel();
-    }
-    else if (!job)
-    {
-        // Into a file (the print dialog's "Print to File", or a file chosen as
-        // the destination for every job).
-        box.HandOver(QStringLiteral("Page 1, written to the file"));
-        const std::vector<char> pdf = PageAsPdf(dc, printer.pageLayout(), printer.resolution(), title);
-        std::string problem;
-        printed = WritePageFile(printer.outputFileName().toLocal8Bit().toStdString(),
-                                std::string(pdf.begin(), pdf.end()), problem)
-                      ? TRUE
-                      : FALSE;
-        if (!printed)
-            AfxMessageBox(("The page could not be written to the file.\n\n" + problem).c_str());
-    }
+        destination->Cancel();  // stopped before the page went: nothing to report
     else
-        printed = SendToCups(dc, printer, title, *job, box);
+        printed = destination->Deliver(PageAsPdf(dc, printer.pageLayout(), printer.resolution(), title), box);
     view.OnEndPrinting(&dc, pInfo);
     return printed;
 }

@@ -6,24 +6,9 @@
 #include "PrintCommands.h"
 #include "PrinterSettings.h"
 
-#include <QPageSize>
-
-#include <algorithm>
 #include <utility>
 
 namespace {
-
-QPageSize::PageSizeId PaperByName(const char* name)
-{
-    const QString paper = QString::fromLatin1(name ? name : "Letter");
-    for (int id = 0; id <= QPageSize::LastPageSize; ++id)
-    {
-        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(sizeId).compare(paper, Qt::CaseInsensitive) == 0)
-            return sizeId;
-    }
-    return QPageSize::Letter;
-}
 
 class PrintService final : public AfxPrintService
 {
@@ -50,17 +35,6 @@ public:
     {
         if (!m_early.valid())
             m_early = std::async(std::launch::async, FindCupsPrinters).share();
-    }
-    void ChooseFileDestination(const char* pdfPath, const char* paper, bool landscape, int dpi,
-                               double marginPoints) override
-    {
-        m_settings.SetChosenFile(QString::fromLocal8Bit(pdfPath ? pdfPath : ""), dpi);
-        if (!m_settings.FileChosen())
-            return;
-        const double m = std::max(marginPoints, 0.0);
-        m_settings.SetChosenPage(QPageLayout(QPageSize(PaperByName(paper)),
-                                             landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                             QMarginsF(m, m, m, m), QPageLayout::Point));
     }
 
 private:

@@ -15,23 +15,6 @@ QPrinter& PrinterSettings::Printer()
 bool PrinterSettings::UseDefaultPrinter(const CupsPrinters& cups)
 {
     QPrinter& printer = Printer();
-    if (m_file)
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_file->path);
-        printer.setResolution(m_file->dpi);
-        if (m_chosenPage)
-        {
-            printer.setPageSize(m_chosenPage->pageSize());
-            printer.setPageOrientation(m_chosenPage->orientation());
-            // A file has no driver to report a printable area: the chosen
-            // margins are it, and none is the whole sheet.
-            const QMarginsF margins = m_chosenPage->margins();
-            printer.setFullPage(margins.isNull());
-            printer.setPageMargins(margins, m_chosenPage->units());
-        }
-        return true;
-    }
     std::string name = m_chosenPrinter.toStdString();
     if (name.empty() || !cups.Has(name))
         name = cups.defaultName;
@@ -101,15 +84,19 @@ void PrinterSettings::SetChosenPage(const QPageLayout& page)
     m_chosenPage = page;
 }
 
-void PrinterSettings::SetChosenFile(const QString& pdfPath, int dpi)
+void PrinterSettings::UseFile(const QString& pdfPath, int dpi, const QPageLayout& page)
 {
-    if (pdfPath.isEmpty())
-    {
-        m_file.reset();
-        m_chosenPage.reset();
-        return;
-    }
-    m_file = File{pdfPath, dpi};
+    QPrinter& printer = Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    printer.setResolution(dpi);
+    printer.setPageSize(page.pageSize());
+    printer.setPageOrientation(page.orientation());
+    // A file has no driver to report a printable area: the page's margins
+    // are it, and none is the whole sheet.
+    const QMarginsF margins = page.margins();
+    printer.setFullPage(margins.isNull());
+    printer.setPageMargins(margins, page.units());
 }
 
 QPageLayout PrinterSettings::StandInPage()

@@ -11,8 +11,8 @@
 #include <atomic>
 #include <optional>
 
-// The printer every job uses, carrying the user's choices (the printer or a
-// PDF file, the paper, the orientation) from one job to the next. The print
+// The printer every job uses, carrying the user's choices (the printer, the
+// paper, the orientation) from one job to the next. The print
 // service holds the one the program uses.
 class PrinterSettings
 {
@@ -28,10 +28,9 @@ public:
     void MarkStuck();
     bool Stuck() const { return m_stuck; }
 
-    // Points the printer at the destination chosen for the jobs: the PDF file,
-    // or the queue the user chose in Print Setup while CUPS still has it, or
-    // else CUPS's default queue; paper and orientation stay as chosen. False
-    // when there is none.
+    // Points the printer at the queue the user chose in Print Setup while
+    // CUPS still has it, or else CUPS's default queue; paper and orientation
+    // stay as chosen. False when there is none.
     bool UseDefaultPrinter(const CupsPrinters& cups);
     // Points the printer at this queue (one CUPS has), with Print Setup's paper
     // and orientation, and its page's printable area as the printer reports it.
@@ -47,11 +46,10 @@ public:
     // follow.
     void SetChosenPrinter(const QString& name);
     void SetChosenPage(const QPageLayout& page);
-    // A PDF file as the destination of the jobs that follow, written at this
-    // resolution, in place of any queue; an empty path goes back to queues
-    // (and forgets the chosen page). A file needs no print service.
-    void SetChosenFile(const QString& pdfPath, int dpi);
-    bool FileChosen() const { return m_file.has_value(); }
+    // Points the printer at a PDF file, written at this resolution on this
+    // page (printed inside its margins; none is the whole sheet), in place of
+    // any queue. A file needs no print service.
+    void UseFile(const QString& pdfPath, int dpi, const QPageLayout& page);
 
     // The preview needs a page even on a desktop without printers, or with a
     // print service that does not answer: the locale's usual paper, drawn as
@@ -60,15 +58,8 @@ public:
     static constexpr int kStandInDpi = 600;
 
 private:
-    struct File
-    {
-        QString path;
-        int dpi;
-    };
-
     QPrinter* m_printer = nullptr;
     QString m_chosenPrinter;
     std::optional<QPageLayout> m_chosenPage;
-    std::optional<File> m_file;
     std::atomic<bool> m_stuck{false};
 };

@@ -329,6 +329,20 @@ void AfxBenchPlayPageToPdf(const CPageDC& dc, const char* path)
 
 void AfxTestPrintToPdf(const char* path, const char* paper, bool landscape, int dpi, double marginPoints)
 {
-    if (AfxPrintService* service = AfxGetPrintService())
-        service->ChooseFileDestination(path, paper, landscape, dpi, marginPoints);
+    // On the seams in force; with none, on seams of its own, which a later
+    // call with no path takes away again.
+    static AfxSeams own;
+    AfxSeams* active = AfxExchangeSeams(nullptr);
+    AfxExchangeSeams(active);
+    const bool any = path && *path;
+    if (!active && any)
+        AfxExchangeSeams(active = &own);
+    if (!active)
+        return;
+    if (any)
+        active->printToFile = AfxPrintToFile{path, paper ? paper : "Letter", landscape, dpi, marginPoints};
+    else
+        active->printToFile.reset();
+    if (active == &own && !any)
+        AfxExchangeSeams(nullptr);
 }
