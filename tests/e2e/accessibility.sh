@@ -5,12 +5,7 @@
 # swapping two letters with the keyboard and reading the changes.
 # Usage: accessibility.sh PROGRAM PLAN_GAME
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
+e2e_program "$1" "$2"
 [[ -x /usr/bin/python3 ]] && /usr/bin/python3 -c "import pyatspi" 2>/dev/null ||
   { echo "SKIP: no pyatspi"; exit 77; }
 

@@ -2,9 +2,7 @@
 # After start the screen shows the board where the layout puts it, with the
 # welcome box over it; after Enter the board alone. Usage: board.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
-program=$1
-name=$(basename "$program")
-title="Pravell${name#pravell}"
+e2e_program "$1"
 
 start_xvfb 24
 "$program" >"$E2E_TMP/out.log" 2>&1 &

@@ -5,9 +5,7 @@
 # names the display, and status 1: never an abort or a core file.
 # Usage: cli.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
-program=$(realpath "$1")
-name=$(basename "$program")
-title="Pravell${name#pravell}"
+e2e_program "$1"
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 cd "$E2E_TMP"  # where a core file would land
 

@@ -4,9 +4,7 @@
 # closes it.
 # Usage: commands.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
-program=$1
-name=$(basename "$program")
-title="Pravell${name#pravell}"
+e2e_program "$1"
 
 start_xvfb 24
 launch "$program" "$title"

@@ -5,12 +5,7 @@
 # solved display must follow.
 # Usage: cue_bot.sh PROGRAM PLAN_GAME
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
+e2e_program "$1" "$2"
 command -v tesseract >/dev/null && /usr/bin/python3 -c "import PIL" 2>/dev/null ||
   { echo "SKIP: no tesseract or Pillow"; exit 77; }
 

@@ -41,10 +41,8 @@
 # Usage: cups_trouble.sh PROGRAM CASE
 source "$(dirname "$0")/lib.sh"
 require_pdf_printer
-program=$1
+e2e_program "$1"
 case_name=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
 echo >"$E2E_TMP/notes.txt"
 start_xvfb 24
 

@@ -10,14 +10,9 @@
 # the welcome box must open the File menu: nobody else gives the keyboard back.
 # Usage: desktop.sh PROGRAM PLAN_GAME WIDTHxHEIGHT openbox|none
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
+e2e_program "$1" "$2"
 size=$3
 wm=$4
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
 screen_w=${size%x*} screen_h=${size#*x}
 
 start_xvfb 24 "$size"

@@ -6,12 +6,7 @@
 # same drag made after the double-click time swaps.
 # Usage: double_click.sh PROGRAM PLAN_GAME
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
+e2e_program "$1" "$2"
 
 start_xvfb 24
 launch_at "$stamp" "$program" "$title"

@@ -6,13 +6,8 @@
 # the whole board is checked for sharp edges the same way.
 # Usage: hidpi.sh PROGRAM PLAN_GAME [RATIO]
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
+e2e_program "$1" "$2"
 ratio=${3:-2}
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
 
 palette="255,255,255 92,92,92 0,0,0 255,0,0 255,255,0"
 if [[ $title == Pravell4 ]]; then

@@ -5,10 +5,8 @@
 # and the board is still there to play.
 # Usage: huge_window.sh PROGRAM openbox|none
 source "$(dirname "$0")/lib.sh"
-program=$1
+e2e_program "$1"
 wm=${2:-none}
-name=$(basename "$program")
-title="Pravell${name#pravell}"
 
 start_xvfb 24
 [[ "$wm" == openbox ]] && start_openbox

@@ -5,13 +5,8 @@
 # after each drop, and at the end the solved star, as the mouse game does.
 # Usage: keys.sh PROGRAM PLAN_GAME openbox|none
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
+e2e_program "$1" "$2"
 wm=${3:-none}
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
 
 start_xvfb 24
 [[ "$wm" == openbox ]] && start_openbox

@@ -50,6 +50,23 @@ start_xvfb() {
   fail "no X server could be started"
 }
 
+# e2e_program PROGRAM [PLAN_GAME]: the program under test, as every script
+# takes it: sets program (its full path), name ("pravell4", from a file
+# named so or "pravell4_grab"), and title ("Pravell4"). With the planner of
+# games: planner, and the clock's stamp and the deal's seed that the plan and
+# the program, started at that stamp, share.
+e2e_program() {
+  program=$(realpath "$1")
+  name=$(basename "$program")
+  name=${name%%_*}
+  title="Pravell${name#pravell}"
+  if [[ -n "${2:-}" ]]; then
+    planner=$(realpath "$2")
+    stamp="2026-12-12 12:00:00"
+    seed=$(TZ=UTC date -d "$stamp" +%s)
+  fi
+}
+
 # Qt needs a private runtime folder; keep the user's own settings out of tests.
 export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
 export XDG_CONFIG_HOME="$E2E_TMP/config"

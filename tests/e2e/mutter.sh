@@ -16,10 +16,7 @@ if [[ -z "${PRAVELL_MUTTER_BUS:-}" ]]; then
   exec dbus-run-session -- env PRAVELL_MUTTER_BUS=1 bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
-name=$(basename "$program")
-name=${name%_grab}
+e2e_program "$1" "$2"
 socket="pravell-$$"
 screen_w=1920 screen_h=1080
 

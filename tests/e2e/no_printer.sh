@@ -5,10 +5,7 @@
 # page: the fill inside the star, not over the page.
 # Usage: no_printer.sh PROGRAM PLAN_GAME
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
+e2e_program "$1" "$2"
 export CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
 
 start_xvfb 24
@@ -22,8 +19,6 @@ wait_exit "$pid" 10 || fail "the program did not end after the message"
 [[ "$EXIT_STATUS" != 0 ]] || fail "status 0 although nothing was printed"
 echo "PASS: $name says there is no printer and ends with status $EXIT_STATUS"
 
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
 launch_at "$stamp" "$program" "$title"
 find_board "$E2E_TMP/shot.png"
 "$planner" "${name#pravell}" "$seed" 16 >"$E2E_TMP/plan"

@@ -3,9 +3,7 @@
 # captioned with the program's title, and after OK the program ends with a
 # non-zero status and no main window. Usage: open_missing.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
-program=$1
-name=$(basename "$program")
-title="Pravell${name#pravell}"
+e2e_program "$1"
 
 start_xvfb 24
 "$program" "$E2E_TMP/no such file.pvl" >"$E2E_TMP/out.log" 2>&1 &

@@ -6,12 +6,7 @@
 # the terminal meanwhile.
 # Usage: orca.sh PROGRAM PLAN_GAME
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
+e2e_program "$1" "$2"
 command -v orca >/dev/null || { echo "SKIP: no orca"; exit 77; }
 
 if [[ -z "${E2E_IN_SESSION:-}" ]]; then

@@ -11,14 +11,9 @@
 # leak or an error).
 # Usage: play.sh PROGRAM PLAN_GAME [print]
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
+e2e_program "$1" "$2"
 print=${3:-}
 [[ "$print" == print ]] && require_pdf_printer
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
 
 start_xvfb 24
 launch_at "$stamp" "$program" "$title"

@@ -6,8 +6,7 @@
 # Usage: print.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 require_pdf_printer
-program=$1
-name=$(basename "$program")
+e2e_program "$1"
 
 touch "$E2E_TMP/marker"
 sleep 1

@@ -19,10 +19,8 @@
 # Usage: print_to_file.sh PROGRAM CASE [NAMES]
 source "$(dirname "$0")/lib.sh"
 require_pdf_printer
-program=$(realpath "$1")
+e2e_program "$1"
 case_name=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
 start_xvfb 24
 
 # print_to TARGET: Ctrl+P, Print to File, TARGET as the file, Print (Alt+P;

@@ -32,10 +32,8 @@
 # Usage: profile.sh PROGRAM lost_display|link|fifo|lost_wayland|fifo_full_stderr|signals|
 #                           unreadable|modes|stale_temp|bom|no_home
 source "$(dirname "$0")/lib.sh"
-program=$1
+e2e_program "$1"
 case_name=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
 profile="$XDG_CONFIG_HOME/pravell/$name.ini"
 mkdir -p "$(dirname "$profile")"
 

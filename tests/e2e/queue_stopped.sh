@@ -7,9 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 require_pdf_printer
 [[ $(id -u) -eq 0 ]] || { echo "SKIP: stopping the queue needs root"; exit 77; }
-program=$1
-name=$(basename "$program")
-title="Pravell${name#pravell}"
+e2e_program "$1"
 trap 'cupsenable PDF 2>/dev/null; cupsaccept PDF 2>/dev/null; e2e_cleanup' EXIT
 echo > "$E2E_TMP/notes.txt"
 start_xvfb 24

@@ -3,10 +3,8 @@
 # covers the screen under the caption "<title> - PravellN", and File > Exit ends
 # it with status 0. Usage: shell.sh PROGRAM DEPTH
 source "$(dirname "$0")/lib.sh"
-program=$1
+e2e_program "$1"
 depth=$2
-name=$(basename "$program")
-title="Pravell${name#pravell}"
 
 start_xvfb "$depth"
 "$program" >"$E2E_TMP/out.log" 2>&1 &

@@ -3,8 +3,7 @@
 # records while the program starts, until the chime is heard (or 10 s pass).
 # Usage: sound.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
-program=$1
-name=$(basename "$program")
+e2e_program "$1"
 
 start_pulse
 start_xvfb 24

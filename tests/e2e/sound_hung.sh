@@ -5,10 +5,8 @@
 # on in silence, and File > Exit ends it at once with status 0.
 # Usage: sound_hung.sh PROGRAM [stopped|killed]
 source "$(dirname "$0")/lib.sh"
-program=$1
+e2e_program "$1"
 mode=${2:-stopped}
-name=$(basename "$program")
-title="Pravell${name#pravell}"
 
 start_pulse
 pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid")

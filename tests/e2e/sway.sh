@@ -20,13 +20,8 @@
 # own (pravell-e2e); anyone else runs it as themselves.
 # Usage: sway.sh PROGRAM PLAN_GAME [killed [RUNS]]
 source "$(dirname "$0")/lib.sh"
-program=$1
-planner=$2
+e2e_program "$1" "$2"
 mode=${3:-play}
-name=$(basename "$program")
-title="Pravell${name#pravell}"
-stamp="2026-12-12 12:00:00"
-seed=$(TZ=UTC date -d "$stamp" +%s)
 app_id="org.example.larkspur.$name"
 
 # What the session's user can reach: a folder of its own with the program,

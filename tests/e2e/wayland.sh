@@ -7,10 +7,7 @@
 # nothing is printed on the terminal. Weston's headless backend takes no input,
 # so the run ends by a signal. Usage: wayland.sh PROGRAM PLAN_GAME
 source "$(dirname "$0")/lib.sh"
-program=$(realpath "$1")
-planner=$(realpath "$2")
-name=$(basename "$program")
-title="Pravell${name#pravell}"
+e2e_program "$1" "$2"
 socket="pravell-$$"
 
 cd "$E2E_TMP"

@@ -18,11 +18,8 @@
 #     holds: the stray is gone once the program is up, the held one stays.
 # Usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs|killed [RUNS]
 source "$(dirname "$0")/lib.sh"
-program=$(realpath "$1")
-planner=$(realpath "$2")
+e2e_program "$1" "$2"
 mode=$3
-name=$(basename "$program")
-title="Pravell${name#pravell}"
 socket="pravell-$$"
 screen_w=1366 screen_h=768 panel=32
 
