@@ -636,23 +636,40 @@ start_openbox() {
 }
 
 # two_pages_in_preview: File > Print Preview typed with send_keys, its Two
-# Pages (Alt+T), and Esc, watched on the screen (the preview is up, then gone
-# again) with `screenshot`; MENU_REGION as menu_keys wants it.
+# Pages (Alt+T), and Esc, each watched on the screen with `screenshot` (a
+# slow program, a sanitizer build's, may miss a key sent before it is ready:
+# each is sent again until the screen shows it); MENU_REGION as menu_keys
+# wants it.
 two_pages_in_preview() {
-  screenshot "$E2E_TMP/board.png"
-  menu_keys f v
+  local i changed=0
+  pixels_apart() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{printf "%d", $1}' || true; }
   preview_up() {
-    local changed
-    changed=$(compare -metric AE "$E2E_TMP/board.png" "$1" null: 2>&1 | awk '{printf "%d", $1}' || true)
+    changed=$(pixels_apart "$E2E_TMP/board.png" "$1")
     ((changed > 100000)) || { WHY="the screen is as before ($changed pixels changed)"; return 1; }
   }
-  board_again() { ! preview_up "$1" || { WHY="the preview is still up"; return 1; }; }
-  await_screen "the print preview" preview_up 15
-  send_keys alt+t
-  sleep 0.5
-  send_keys Escape
-  await_screen "the preview closed" board_again 10
-  sleep 0.5
+  screenshot "$E2E_TMP/board.png"
+  menu_keys f v
+  await_screen "the print preview" preview_up 30
+  await_settled 20
+  cp "$E2E_TMP/shot.png" "$E2E_TMP/one-page.png"
+  for i in 1 2 3; do
+    send_keys alt+t
+    for _ in $(seq 1 25); do
+      sleep 0.2
+      screenshot "$E2E_TMP/shot.png"
+      changed=$(pixels_apart "$E2E_TMP/one-page.png" "$E2E_TMP/shot.png")
+      ((changed > 1000)) && break 2
+    done
+  done
+  ((changed > 1000)) || fail "Two Pages (Alt+T) changed nothing in the preview"
+  await_settled 20
+  for i in $(seq 1 10); do
+    send_keys Escape
+    sleep 1
+    screenshot "$E2E_TMP/shot.png"
+    preview_up "$E2E_TMP/shot.png" || return 0
+  done
+  fail "Esc did not close the preview"
 }
 
 # plant_profile_temporaries FOLDER NAME [COMMAND PREFIX...]: beside the
