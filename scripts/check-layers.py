@@ -13,7 +13,7 @@ import re
 import sys
 
 top = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-FOLDERS = ["core", "board", "print", "view", "app", "res"] + [
+FOLDERS = ["text", "core", "board", "print", "view", "app", "res"] + [
     "platform/" + f for f in ("types", "services", "drawing", "desktop", "framework", "widgets", "printing", "testing")]
 # The platform's layers, lowest first; widgets and printing stand side by side.
 PLATFORM_ORDER = {"platform/types": 0, "platform/services": 1, "platform/drawing": 2, "platform/desktop": 3,
