@@ -647,7 +647,9 @@ two_pages_in_preview() {
     changed=$(pixels_apart "$E2E_TMP/board.png" "$1")
     ((changed > 100000)) || { WHY="the screen is as before ($changed pixels changed)"; return 1; }
   }
-  screenshot "$E2E_TMP/board.png"
+  # The board as it stands, every box gone, for the preview to be told from.
+  await_settled 20
+  cp "$E2E_TMP/shot.png" "$E2E_TMP/board.png"
   menu_keys f v
   await_screen "the print preview" preview_up 30
   await_settled 20

@@ -144,6 +144,8 @@ case "$mode" in
       await_screen "run $run: the welcome box" box_up 15
       ((run > 1)) || planted_temporaries_sorted "$(dirname "$profile")" "$name"
       xdotool key Return
+      welcome_gone() { ! box_up "$1" || { WHY="still up"; return 1; }; }
+      await_screen "run $run: the welcome box went away" welcome_gone 10
       MENU_REGION="300x200+0+$((screen_h - 736))"
       two_pages_in_preview
       pkill -KILL -f -- "--socket=$socket" || fail "no Weston to kill"
