@@ -12,9 +12,7 @@ int main(int argc, char** argv)
     std::string welcome;
     if (argc > 1 && std::strcmp(argv[1], "--welcome") == 0)
     {
-        const auto lines = InstructionLines(kPravell4);
-        for (int i = 0; i < kPravell4.welcomeLines; ++i)
-            welcome += (i ? "\n" : "") + std::string(lines[static_cast<std::size_t>(i)]);
+        welcome = WelcomeText(MakeInstructionText(kPravell4));
     }
     return AfxBenchBareWindowMain(argc, argv, welcome.empty() ? nullptr : welcome.c_str());
 }

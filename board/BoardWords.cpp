@@ -1,5 +1,7 @@
 #include "BoardWords.h"
 
+#include "Catalogue.h"
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -7,14 +9,19 @@
 
 namespace {
 
-// Lines lie at most 16 steps from the target on the larger guide.
+using text::Fill;
+using text::Tr;
+
+// Lines lie at most 16 steps from the target on the larger guide. Readers
+// say a number written in words as the sentence around it has it.
 constexpr std::array<const char*, 17> kNumberWords = {
-    "zero",  "one",    "two",    "three",    "four",     "five",    "six",      "seven",   "eight",
-    "nine",  "ten",    "eleven", "twelve",   "thirteen", "fourteen", "fifteen", "sixteen"};
+    N_("zero"),     N_("one"),      N_("two"),     N_("three"),   N_("four"),   N_("five"),
+    N_("six"),      N_("seven"),    N_("eight"),   N_("nine"),    N_("ten"),    N_("eleven"),
+    N_("twelve"),   N_("thirteen"), N_("fourteen"), N_("fifteen"), N_("sixteen")};
 
 // Counter-clockwise from the right, 45 degrees each, as the angle runs with y up.
-constexpr std::array<const char*, 8> kSides = {"right",       "upper right", "top",   "upper left",
-                                               "left",        "lower left",  "bottom", "lower right"};
+constexpr std::array<const char*, 8> kSides = {N_("right"),      N_("upper right"), N_("top"),    N_("upper left"),
+                                               N_("left"),       N_("lower left"),  N_("bottom"), N_("lower right")};
 
 double DistanceFromCentre(const BoardLayout& layout, int node)
 {
@@ -27,11 +34,15 @@ double DistanceFromCentre(const BoardLayout& layout, int node)
 std::string GuidePlaceWords(int stepsFromTarget)
 {
     if (stepsFromTarget == 0)
-        return "on target";
+        return Tr("on target");
     const int steps = std::abs(stepsFromTarget);
-    const std::string count =
-        steps < static_cast<int>(kNumberWords.size()) ? kNumberWords[static_cast<std::size_t>(steps)] : std::to_string(steps);
-    return count + (steps == 1 ? " step " : " steps ") + (stepsFromTarget < 0 ? "below" : "above");
+    const std::string count = steps < static_cast<int>(kNumberWords.size())
+                                  ? Tr(kNumberWords[static_cast<std::size_t>(steps)])
+                                  : std::to_string(steps);
+    // Translators: {count} is a number in words ("two"), as the entries for zero to sixteen have it.
+    const char* words = stepsFromTarget < 0 ? text::TrN("{count} step below", "{count} steps below", steps)
+                                            : text::TrN("{count} step above", "{count} steps above", steps);
+    return Fill(words, {{"count", count}});
 }
 
 std::string GuideStepText(int stepsFromTarget)
@@ -56,5 +67,7 @@ std::string NodePlaceWords(const PravellProgram& program, const BoardLayout& lay
     // Screen y grows downwards; the angle is taken with y up.
     const double angle = std::atan2(centre.y - at.y, at.x - centre.x);
     const int sector = static_cast<int>(std::lround(angle / (std::numbers::pi / 4))) & 7;
-    return std::string(outer ? "outer point, " : "inner point, ") + kSides[static_cast<std::size_t>(sector)];
+    // Translators: {side} is where on the star the point is: "top", "lower left".
+    return Fill(outer ? Tr("outer point, {side}") : Tr("inner point, {side}"),
+                {{"side", Tr(kSides[static_cast<std::size_t>(sector)])}});
 }

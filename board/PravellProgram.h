@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AfxDefs.h"
+#include "Catalogue.h"
 #include "GuidePalette.h"
 #include "ProgramIds.h"
 #include "PuzzleVariant.h"
@@ -60,11 +61,10 @@ struct PravellProgram
     // still comes when the display was rejected.
     int welcomeLines;
     bool welcomeAfterRejection;
-    // The lines that differ: 1 (the name), 6 (the star), 18 and 19 (the other program).
-    const char* line1;
-    const char* line6;
-    const char* line18;
-    const char* line19;
+    // The instructions' paragraphs that differ: line 6 (the star) and lines
+    // 18 and 19 (the other program), in English; the rest name the program.
+    const char* starSentence;
+    const char* otherProgram;
 
     // The solved display: fill seeds ("petals": centre and four petals, else
     // the centre only) and "OK!" in tenths of the unit.
@@ -99,10 +99,9 @@ inline constexpr PravellProgram kPravell4{
     .solvedSound = IDS_PRAVELL4_SOLVED_SOUND,
     .welcomeLines = 22,
     .welcomeAfterRejection = false,
-    .line1 = "Welcome to Pravell4. In this puzzle the object is to turn all the lines",
-    .line6 = "The star has four lines and each of them is made up of three segments.",
-    .line18 = "Pravell4 is an easy puzzle. Once you get the hang of it, try Pravell6.",
-    .line19 = "This is played the same way but is more difficult.",
+    .starSentence = N_("The star has four lines and each of them is made up of three segments."),
+    .otherProgram = N_("Pravell4 is an easy puzzle. Once you get the hang of it, try Pravell6.\n"
+                       "This is played the same way but is more difficult."),
     .fillPetals = true,
     .okHeightTenths = 25,
     .okLeftTenths = -20,
@@ -138,10 +137,9 @@ inline constexpr PravellProgram kPravell6{
     .solvedSound = IDS_PRAVELL6_SOLVED_SOUND,
     .welcomeLines = 19,
     .welcomeAfterRejection = true,
-    .line1 = "Welcome to Pravell6. In this puzzle the object is to turn all the lines",
-    .line6 = "The star has six lines and each of them is made up of two segments.",
-    .line18 = "Pravell6 is a somewhat difficult puzzle. Try Pravell4 first. This is",
-    .line19 = "played the same way but is easier.",
+    .starSentence = N_("The star has six lines and each of them is made up of two segments."),
+    .otherProgram = N_("Pravell6 is a somewhat difficult puzzle. Try Pravell4 first. This is\n"
+                       "played the same way but is easier."),
     .fillPetals = false,
     .okHeightTenths = 80,
     .okLeftTenths = -70,

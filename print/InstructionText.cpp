@@ -1,34 +1,128 @@
 #include "InstructionText.h"
 
-std::array<const char*, kInstructionLines> InstructionLines(const PravellProgram& program)
+#include "Catalogue.h"
+
+#include <array>
+
+namespace {
+
+using text::Fill;
+using text::Tr;
+
+// The paragraphs the programs share, each with the English lines it holds.
+constexpr const char* kOpening = N_(
+    "Welcome to {program}. In this puzzle the object is to turn all the lines\n"
+    "of the star to gray. You do this by swapping the letters in the circles\n"
+    "or nodes. To swap letters, use the click, drag, and drop method. Running\n"
+    "along the top of your sreen is a color guide. It shows you how far or\n"
+    "close a color is from gray, which is in the center of the color guide.");
+constexpr const char* kNodes = N_(
+    "Every line has four nodes and each node belongs to two lines. The four\n"
+    "nodes in any one line determine its color. That is why when you swap two\n"
+    "nodes, the color of all the lines that share these two nodes, changes.");
+constexpr const char* kPlaying = N_(
+    "If you see two lines, one far to the left of gray and the other far to the\n"
+    "right of gray, then swapping one or more of their nodes should bring both\n"
+    "of them closer to gray. You can click on any line to see its exact\n"
+    "position on the color guide. For Pravell to work properly, you must set\n"
+    "your display to 64K (16 bit) colors or higher. A resolution of 800x600 or\n"
+    "higher is recommended as long as you can get 64K colors. To print the\n"
+    "instructions, press the Ctrl+P keys or click on Print under the File\n"
+    "Menu. For best results, set page orientation to Landscape before printing.");
+// The maker's notice: one sentence over three lines, the last holding only
+// the end of the maker's name.
+constexpr const char* kNotice = N_(
+    "The Pravell puzzles are produced by, and these materials may not be\n"
+    "copied or distributed without the express permission of, Larkspur Puzzle\n"
+    "Works.");
+constexpr const char* kRights = N_("All rights reserved. Copyright (c) {year} {maker}.");
+constexpr const char* kAddress = "14 Quillon Lane, Marrowby MB3 7QT";
+constexpr const char* kMail = N_("E-mail: {address}");
+
+// The code points of a UTF-8 line, as the byte offsets where each begins.
+std::vector<std::size_t> CharacterStarts(const std::string& line)
 {
-    return {
-        program.line1,
-        "of the star to gray. You do this by swapping the letters in the circles",
-        "or nodes. To swap letters, use the click, drag, and drop method. Running",
-        "along the top of your sreen is a color guide. It shows you how far or",
-        "close a color is from gray, which is in the center of the color guide.",
-        program.line6,
-        "Every line has four nodes and each node belongs to two lines. The four",
-        "nodes in any one line determine its color. That is why when you swap two",
-        "nodes, the color of all the lines that share these two nodes, changes.",
-        "If you see two lines, one far to the left of gray and the other far to the",
-        "right of gray, then swapping one or more of their nodes should bring both",
-        "of them closer to gray. You can click on any line to see its exact",
-        "position on the color guide. For Pravell to work properly, you must set",
-        "your display to 64K (16 bit) colors or higher. A resolution of 800x600 or",
-        "higher is recommended as long as you can get 64K colors. To print the",
-        "instructions, press the Ctrl+P keys or click on Print under the File",
-        "Menu. For best results, set page orientation to Landscape before printing.",
-        program.line18,
-        program.line19,
-        // The maker's notice: one sentence over three lines, the last holding
-        // only the end of the maker's name.
-        "The Pravell puzzles are produced by, and these materials may not be",
-        "copied or distributed without the express permission of, Larkspur Puzzle",
-        "Works.",
-        "All rights reserved. Copyright (c) " PRAVELL_YEAR " " PRAVELL_MAKER ".",
-        "14 Quillon Lane, Marrowby MB3 7QT",
-        "E-mail: puzzles@larkspur.example.org",
-    };
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    return starts;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapLine(const std::string& line, std::size_t columns)
+{
+    std::vector<std::string> lines;
+    std::string rest = line;
+    for (;;)
+    {
+        const std::vector<std::size_t> starts = CharacterStarts(rest);
+        if (starts.size() <= columns || columns == 0)
+            break;
+        // The last space that leaves at most `columns` characters before it.
+        std::size_t cut = std::string::npos;
+        for (std::size_t k = columns; k > 0; --k)
+            if (rest[starts[k]] == ' ')
+            {
+                cut = starts[k];
+                break;
+            }
+        if (cut == std::string::npos)
+        {
+            lines.push_back(rest.substr(0, starts[columns]));
+            rest.erase(0, starts[columns]);
+            continue;
+        }
+        const std::size_t kept = rest.find_last_not_of(' ', cut);
+        lines.push_back(rest.substr(0, kept == std::string::npos ? 0 : kept + 1));
+        const std::size_t next = rest.find_first_not_of(' ', cut);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
+    lines.push_back(rest);
+    return lines;
+}
+
+InstructionText MakeInstructionText(const PravellProgram& program)
+{
+    const std::string year = PRAVELL_YEAR, maker = PRAVELL_MAKER;
+    // Each paragraph as the player reads it, and the English lines it holds.
+    const std::array<std::pair<std::string, int>, 9> paragraphs = {{
+        {Fill(Tr(kOpening), {{"program", program.name}}), 5},
+        {Tr(program.starSentence), 1},
+        {Tr(kNodes), 3},
+        {Tr(kPlaying), 8},
+        {Tr(program.otherProgram), 2},
+        {Tr(kNotice), 3},
+        {Fill(Tr(kRights), {{"year", year}, {"maker", maker}}), 1},
+        {kAddress, 1},
+        {Fill(Tr(kMail), {{"address", "puzzles@larkspur.example.org"}}), 1},
+    }};
+    InstructionText text;
+    int englishLines = 0;
+    for (const auto& [paragraph, lines] : paragraphs)
+    {
+        std::size_t at = 0;
+        for (;;)
+        {
+            const std::size_t end = paragraph.find('\n', at);
+            for (std::string& line : WrapLine(paragraph.substr(at, end - at), kInstructionColumns))
+                text.lines.push_back(std::move(line));
+            if (end == std::string::npos)
+                break;
+            at = end + 1;
+        }
+        englishLines += lines;
+        if (englishLines <= program.welcomeLines)
+            text.welcomeLines = text.lines.size();
+    }
+    return text;
+}
+
+std::string WelcomeText(const InstructionText& text)
+{
+    std::string welcome;
+    for (std::size_t i = 0; i < text.welcomeLines && i < text.lines.size(); ++i)
+        welcome += (i ? "\n" : "") + text.lines[i];
+    return welcome;
 }

@@ -2,11 +2,29 @@
 
 #include "PravellProgram.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
-// The game's instructions: 25 lines, broken in advance so nothing wraps at run
-// time. Lines 1, 6, 18 and 19 are the program's own; the rest both share.
-// The first lines are also the welcome box's text.
-inline constexpr int kInstructionLines = 25;
+// The game's instructions, in the player's language. The English text has
+// 25 lines, broken in advance so nothing wraps at run time, and keeps them
+// exactly. A translation comes in paragraphs of whole sentences (the
+// translator may break them anywhere), and a line longer than the English
+// text's longest (kInstructionColumns characters) is wrapped at a space, or,
+// in a text written without spaces, at that width.
+// The first lines are also the welcome box's text: as many of the paragraphs
+// as fill the program's welcomeLines English lines.
+inline constexpr int kInstructionColumns = 75;
 
-std::array<const char*, kInstructionLines> InstructionLines(const PravellProgram& program);
+struct InstructionText
+{
+    std::vector<std::string> lines;
+    std::size_t welcomeLines = 0;
+};
+
+InstructionText MakeInstructionText(const PravellProgram& program);
+
+// The welcome box's text: its lines, joined.
+std::string WelcomeText(const InstructionText& text);
+
+// A line cut into lines of at most `columns` characters (not bytes).
+std::vector<std::string> WrapLine(const std::string& line, std::size_t columns);

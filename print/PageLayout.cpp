@@ -8,5 +8,6 @@ PageLayout LayoutPage(const PravellProgram& program, int right, int bottom)
     PageLayout page;
     static_cast<BoardLayout&>(page) = PlaceBoard(program, unit, right, bottom, 3, 3);
     page.textUnit = std::min(right, bottom) / 86;
+    page.pageBottom = bottom;
     return page;
 }

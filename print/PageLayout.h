@@ -10,6 +10,7 @@
 struct PageLayout : BoardLayout
 {
     int textUnit = 0;
+    int pageBottom = 0;
 };
 
 // The page unit is the largest that fits 79 units across the page and 60

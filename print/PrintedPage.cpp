@@ -2,16 +2,31 @@
 
 #include "BoardDrawing.h"
 
+#include <algorithm>
+
 void PaintInstructionPage(CDC& dc, const PageLayout& page, int pageRight, const CString& heading,
                           const CString* lines, int lineCount)
 {
     const int t = page.textUnit;
     const int headingWidth = dc.GetTextExtent(heading).cx;
     dc.TextOut((page.m_nBoardLeft + page.m_nBoardRight - headingWidth) / 2, 2 * t, heading);
-    // Line 1 is centred; every other line starts at its left edge.
-    const int x = (pageRight - dc.GetTextExtent(lines[0]).cx) / 2;
+    if (lineCount < 1)
+        return;
+    // Line 1 is centred; every other line starts at its left edge. A
+    // translation whose lines run past the page's edge from there is
+    // centred by its widest line instead, and one with more lines than the
+    // page holds 2t apart comes closer together.
+    int x = (pageRight - dc.GetTextExtent(lines[0]).cx) / 2;
+    int widest = 0;
+    for (int i = 0; i < lineCount; ++i)
+        widest = std::max(widest, dc.GetTextExtent(lines[i]).cx);
+    if (x + widest > pageRight)
+        x = std::max(0, (pageRight - widest) / 2);
+    // The last line's top stays 2t above the page's foot.
+    const int room = page.pageBottom - 7 * t;
+    const int pitch = lineCount > 1 && 2 * t * (lineCount - 1) > room ? std::max(1, room / (lineCount - 1)) : 2 * t;
     for (int i = 1; i <= lineCount; ++i)
-        dc.TextOut(x, (2 * i + 3) * t, lines[i - 1]);
+        dc.TextOut(x, 5 * t + (i - 1) * pitch, lines[i - 1]);
 }
 
 void PaintPicturePage(CDC& dc, const PravellProgram& program, const PuzzleState& puzzle, const PageLayout& page,

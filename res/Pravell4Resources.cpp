@@ -1,3 +1,4 @@
+#include "Catalogue.h"
 #include "IconImages.h"
 #include "ProgramResources.h"
 #include "ResourceModule.h"
@@ -8,9 +9,9 @@ namespace {
 constexpr ProgramResourceTexts kTexts{
     .docString = "Pravell4\n\nPravel\n\n\nPravell4.Document\nPravel Document",
     .appTitle = "Pravell4",
-    .aboutItem = "&About Pravell4...",
-    .aboutVersion = "Pravell4 Version 1.0",
-    .aboutCaption = "About Pravell4",
+    .aboutItem = N_("&About Pravell4..."),
+    .aboutVersion = N_("Pravell4 Version 1.0"),
+    .aboutCaption = N_("About Pravell4"),
     .versionDescription = "PRAVELL4 MFC Application",
     .internalName = "PRAVELL4",
     .originalFilename = "PRAVELL4.EXE",

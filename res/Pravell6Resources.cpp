@@ -1,3 +1,4 @@
+#include "Catalogue.h"
 #include "IconImages.h"
 #include "ProgramResources.h"
 #include "ResourceModule.h"
@@ -8,9 +9,9 @@ namespace {
 constexpr ProgramResourceTexts kTexts{
     .docString = "Pravell6\n\nPravel\n\n\nPravell6.Document\nPravel Document",
     .appTitle = "Pravell6",
-    .aboutItem = "&About Pravell6...",
-    .aboutVersion = "Pravell6 Version 1.0",
-    .aboutCaption = "About Pravell6",
+    .aboutItem = N_("&About Pravell6..."),
+    .aboutVersion = N_("Pravell6 Version 1.0"),
+    .aboutCaption = N_("About Pravell6"),
     .versionDescription = "PRAVELL6 MFC Application",
     .internalName = "PRAVELL6",
     .originalFilename = "PRAVELL6.EXE",

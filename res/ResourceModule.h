@@ -69,7 +69,7 @@ class ProgramResourceSet
         P.originalFilename,
         P.productName,
         "",
-        "Copyright (C) " PRAVELL_YEAR " " PRAVELL_MAKER,
+        kLegalCopyright,
         "",
     };
 

@@ -33,6 +33,9 @@ PACKAGES=(
   # the accessibility end-to-end tests: the AT-SPI registry, a session bus, a
   # client, and a real screen reader; a player who reads the steps by OCR
   at-spi2-core dbus python3-pyatspi orca tesseract-ocr tesseract-ocr-eng python3-pil
+  # the text catalogue (xgettext, msgfmt), the locales the tests play in, Qt's
+  # own translations, faces with Arabic letters, and OCR that reads German
+  gettext locales qt6-translations-l10n fonts-dejavu-core tesseract-ocr-deu
 )
 
 missing=()
@@ -42,18 +45,32 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
-  echo "install-deps: all ${#PACKAGES[@]} packages present"
-  exit 0
-fi
-
 SUDO=()
 if [[ $(id -u) -ne 0 ]]; then
   SUDO=(sudo)
 fi
 
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -qq
-"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-echo "install-deps: done"
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: all ${#PACKAGES[@]} packages present"
+else
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${SUDO[@]}" apt-get update -qq
+  "${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "install-deps: done"
+fi
+
+# The locales the tests play in: a player's German and Arabic desktops, and
+# an English one that is not the C locale (where glibc ignores LANGUAGE).
+LOCALES=(de_DE.UTF-8 ar_EG.UTF-8 en_US.UTF-8)
+absent=()
+for l in "${LOCALES[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")
+done
+if ((${#absent[@]} > 0)); then
+  for l in "${absent[@]}"; do
+    grep -qx "$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${SUDO[@]}" locale-gen >/dev/null
+  echo "install-deps: locales ${absent[*]} made"
+fi

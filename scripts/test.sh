@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # The folders depend on each other one way, the platform's layers in order.
 scripts/check-layers.py
+# Every text is in the catalogue, and every language translates all of them.
+scripts/check-catalogue.py
 # Warnings are errors here, as in CI.
 scripts/build.sh -DPRAVELL_WERROR=ON
 scripts/start-test-services.sh

@@ -241,15 +241,20 @@ TEST(InstructionText, LinesAndWelcome)
         const PravellProgram* program;
         int lineFeeds;
         const char* lastWelcomeLine;
+        const char* firstLine;
     };
-    for (const Case& c : {Case{&kPravell4, 21, "Works."}, Case{&kPravell6, 18, "played the same way but is easier."}})
+    for (const Case& c :
+         {Case{&kPravell4, 21, "Works.", "Welcome to Pravell4. In this puzzle the object is to turn all the lines"},
+          Case{&kPravell6, 18, "played the same way but is easier.",
+               "Welcome to Pravell6. In this puzzle the object is to turn all the lines"}})
     {
         ViewHarness h(*c.program);
         const CPravellView& v = h.View();
         const std::string welcome = v.Texts().m_strWelcome.Str();
         EXPECT_EQ(std::count(welcome.begin(), welcome.end(), '\n'), c.lineFeeds);
         EXPECT_EQ(welcome.substr(welcome.rfind('\n') + 1), c.lastWelcomeLine);
-        EXPECT_EQ(welcome.substr(0, welcome.find('\n')), c.program->line1);
+        EXPECT_EQ(welcome.substr(0, welcome.find('\n')), c.firstLine);
+        EXPECT_EQ(v.Texts().m_nLineCount, 25);
         EXPECT_EQ(v.Texts().m_strLine[3], "along the top of your sreen is a color guide. It shows you how far or");
         for (int i = 0; i < 25; ++i)
             EXPECT_FALSE(v.Texts().m_strLine[i].IsEmpty()) << "line " << i + 1;

@@ -101,6 +101,14 @@ const char* TrN(const char* singular, const char* plural, unsigned long n)
     return at < forms.size() ? forms.c_str() + at : (n == 1 ? singular : plural);
 }
 
+std::string Isolate(std::string_view piece)
+{
+    if (!RightToLeft() || piece.empty())
+        return std::string(piece);
+    // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE (U+2068, U+2069).
+    return "\xE2\x81\xA8" + std::string(piece) + "\xE2\x81\xA9";
+}
+
 std::string Fill(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string_view>> values)
 {
     std::string out;
@@ -120,7 +128,7 @@ std::string Fill(std::string_view text, std::initializer_list<std::pair<std::str
         for (const auto& [name, value] : values)
             if (name == key)
             {
-                out.append(value);
+                out.append(Isolate(value));
                 found = true;
                 break;
             }

@@ -32,8 +32,13 @@ const char* TrC(const char* context, const char* english);
 const char* TrN(const char* singular, const char* plural, unsigned long n);
 
 // A text with its named places filled: "{letters} swapped" with
-// {"letters", "A and C"}. A place with no value is left as it stands.
+// {"letters", "A and C"}. A place with no value is left as it stands. In a
+// right-to-left language each value is isolated (Isolate), so that a Latin
+// name, a date or a number reads in its place and in its own order.
 std::string Fill(std::string_view text, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+// A piece of a mixed text set apart from its neighbours' direction (Unicode's
+// first-strong isolate) in a right-to-left language; as it is otherwise.
+std::string Isolate(std::string_view piece);
 
 // The player's language, chosen once as the program starts, before any text
 // is looked up, from the environment as gettext reads it: LC_ALL, else

@@ -1,15 +1,31 @@
 // The board in words for screen readers: the nodes with their letters and
 // places, the lines with their letters and their place on the guide.
 #include "BoardWords.h"
+#include "Catalogue.h"
 #include "PravellView.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr const char* kSolvedWords = "Solved: every line on target";
+using text::Fill;
+using text::Tr;
+
+constexpr const char* kSolvedWords = N_("Solved: every line on target");
 // What a reader hears of the keys, with the board: one short sentence.
-constexpr const char* kKeyWords = "Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.";
+constexpr const char* kKeyWords =
+    N_("Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.");
+
+// Letters in a list ("A, B, C, D"), as the language separates them.
+std::string ListOf(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (const std::string& item : items)
+        list += (list.empty() ? "" : text::TrC("between the items of a list", ", ")) + item;
+    return list;
+}
 
 // The part after the nodes and the lines: the news of the last drop, which a
 // reader speaks as it shows.
@@ -38,16 +54,17 @@ CString CPravellView::GetAccessibleName(int part) const
 {
     const PuzzleVariant& v = m_program.puzzle;
     if (part == 0)
-        return CString(m_program.name) + " board";
+        return Fill(Tr("{program} board"), {{"program", m_program.name}}).c_str();
     if (part <= v.nNodes)
         return m_text.m_strLetter[m_puzzle.m_nLetterAt[part]];
     if (part == NewsPart(v))
         return m_text.m_strNews;
     const int line = part - v.nNodes;
-    CString name = CString("Line ") + std::to_string(line).c_str() + ":";
+    std::vector<std::string> letters;
     for (int position = 0; position < PuzzleVariant::kNodesPerLine; ++position)
-        name += CString(position == 0 ? " " : ", ") + m_text.m_strLetter[m_puzzle.m_nLetterAt[v.Node(line, position)]];
-    return name;
+        letters.push_back(m_text.m_strLetter[m_puzzle.m_nLetterAt[v.Node(line, position)]].Str());
+    // Translators: "Line 2: A, F, C, H", the line's number and the letters on it.
+    return Fill(Tr("Line {number}: {letters}"), {{"number", std::to_string(line)}, {"letters", ListOf(letters)}}).c_str();
 }
 
 CString CPravellView::GetAccessibleDescription(int part) const
@@ -56,19 +73,22 @@ CString CPravellView::GetAccessibleDescription(int part) const
     if (part == 0)
     {
         if (m_state.m_bLocked == 1)
-            return kSolvedWords;
+            return Tr(kSolvedWords);
         int onTarget = 0;
         for (int line = 1; line <= v.nLines; ++line)
             onTarget += m_puzzle.LineSum(line) == v.nTarget;
-        return CString(std::to_string(onTarget).c_str()) + " of " + std::to_string(v.nLines).c_str() +
-               " lines on target. " + kKeyWords;
+        // Translators: "2 of 4 lines on target. ", then the sentence about the keys.
+        const std::string count = Fill(text::TrN("{count} of {lines} line on target.", "{count} of {lines} lines on target.",
+                                                 static_cast<unsigned long>(v.nLines)),
+                                       {{"count", std::to_string(onTarget)}, {"lines", std::to_string(v.nLines)}});
+        return (count + " " + Tr(kKeyWords)).c_str();
     }
     if (part == NewsPart(v))
         return {};
     if (part <= v.nNodes)
     {
         CString place = NodePlaceWords(m_program, m_layout, part).c_str();
-        return part == m_state.m_nKeyPicked ? place + ", picked up" : place;
+        return part == m_state.m_nKeyPicked ? CString(Fill(Tr("{place}, picked up"), {{"place", place.Str()}})) : place;
     }
     return GuidePlaceWords(m_puzzle.LineSum(part - v.nNodes) - v.nTarget).c_str();
 }
@@ -126,9 +146,7 @@ void CPravellView::AnnounceDrop(int from, int to)
     NotifyAccessible(AccEvent::NameChange, to);
     // The news a reader speaks: the letters that moved and where each line
     // that moved stands now ("A and C swapped; line 1 two steps below").
-    CString news = m_text.m_strLetter[m_puzzle.m_nLetterAt[to]] + " and " +
-                   m_text.m_strLetter[m_puzzle.m_nLetterAt[from]] + " swapped";
-    const char* joint = "; ";
+    std::vector<std::string> moved;
     for (int line = 1; line <= v.nLines; ++line)
     {
         if (!OnLine(v, line, from) && !OnLine(v, line, to))
@@ -138,16 +156,21 @@ void CPravellView::AnnounceDrop(int from, int to)
         // A line through both keeps its sum.
         if (OnLine(v, line, from) && OnLine(v, line, to))
             continue;
-        news += CString(joint) + "line " + std::to_string(line).c_str() + " " +
-                GuidePlaceWords(m_puzzle.LineSum(line) - v.nTarget).c_str();
-        joint = ", ";
+        // Translators: "line 1 two steps below", a line and its place on the guide.
+        moved.push_back(Fill(Tr("line {number} {place}"), {{"number", std::to_string(line)},
+                                                            {"place", GuidePlaceWords(m_puzzle.LineSum(line) - v.nTarget)}}));
     }
+    const std::string swapped = Fill(Tr("{first} and {second} swapped"),
+                                     {{"first", m_text.m_strLetter[m_puzzle.m_nLetterAt[to]].Str()},
+                                      {"second", m_text.m_strLetter[m_puzzle.m_nLetterAt[from]].Str()}});
+    // Translators: the letters swapped, then the lines that moved: "A and C swapped; line 1 on target, line 3 one step above".
+    CString news = (moved.empty() ? swapped : Fill(Tr("{swap}; {lines}"), {{"swap", swapped}, {"lines", ListOf(moved)}})).c_str();
     NotifyAccessible(AccEvent::DescriptionChange, 0);
     if (m_state.m_bLocked == 1)
     {
         // The keyboard's node is gone with the mark: the board has the focus,
         // and the news is the solve.
-        news = kSolvedWords;
+        news = Tr(kSolvedWords);
         NotifyAccessible(AccEvent::Focus, 0);
     }
     m_text.m_strNews = news;

@@ -3,6 +3,7 @@
 #include "BoardDrawing.h"
 #include "CDocument.h"
 #include "CWinApp.h"
+#include "Catalogue.h"
 #include "InstructionText.h"
 
 IMPLEMENT_DYNCREATE(CPravell4View)
@@ -20,15 +21,15 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // The title the first paint gives the document: a banner, the time of the
 // first paint, and closing words that read on into the program's name in the
-// caption ("... of - Pravell4"). The printed heading drops the final " of".
-constexpr const char* kBannerTail = " (c) " PRAVELL_MAKER " -- dealt ";
-constexpr const char* kClosingWords = " -- a fresh star, one of";
+// caption ("... of - Pravell4"). The printed heading closes without them.
+constexpr const char* kCaption = N_("{program} (c) {maker} -- dealt {time} -- a fresh star, one of");
+constexpr const char* kHeading = N_("{program} (c) {maker} -- dealt {time} -- a fresh star, one");
 
 }  // namespace
 
-const char* const CPravellView::kDisplayRejected =
+const char* const CPravellView::kDisplayRejected = N_(
     "Pravell will not work on your PC. Perhaps your color settings are below 64K (16-bit), also known as High "
-    "Color. To get out press Ctrl+Alt+Delete.";
+    "Color. To get out press Ctrl+Alt+Delete.");
 
 CPravellView::CPravellView(const PravellProgram& program)
     : m_program(program)
@@ -54,12 +55,12 @@ CPravellView::~CPravellView() = default;
 
 void CPravellView::SetInstructionText()
 {
-    const auto lines = InstructionLines(m_program);
-    for (int i = 0; i < kInstructionLines; ++i)
-        m_text.m_strLine[i] = lines[static_cast<std::size_t>(i)];
-    m_text.m_strWelcome = m_text.m_strLine[0];
-    for (int i = 1; i < m_program.welcomeLines; ++i)
-        m_text.m_strWelcome += "\n" + m_text.m_strLine[i];
+    const InstructionText text = MakeInstructionText(m_program);
+    const int room = static_cast<int>(std::size(m_text.m_strLine));
+    m_text.m_nLineCount = std::min(static_cast<int>(text.lines.size()), room);
+    for (int i = 0; i < m_text.m_nLineCount; ++i)
+        m_text.m_strLine[i] = text.lines[static_cast<std::size_t>(i)];
+    m_text.m_strWelcome = WelcomeText(text);
 }
 
 void CPravellView::OnDraw(CDC* pDC)
@@ -68,7 +69,7 @@ void CPravellView::OnDraw(CDC* pDC)
     // again, and nothing else, on every paint after the first.
     if (m_state.m_bDisplayRejected)
     {
-        AfxMessageBox(kDisplayRejected);
+        AfxMessageBox(text::Tr(kDisplayRejected));
         return;
     }
     if (!m_state.m_bFirstPaintDone)
@@ -83,7 +84,10 @@ void CPravellView::FirstPaintSetUp(CDC* pDC)
 
     m_text.m_timeFirstPaint = CTime::GetCurrentTime();
     m_text.m_strFirstPaintTime = m_text.m_timeFirstPaint.Format("%c");
-    m_text.m_strCaption = CString(m_program.name) + kBannerTail + m_text.m_strFirstPaintTime + kClosingWords;
+    const std::initializer_list<std::pair<std::string_view, std::string_view>> values = {
+        {"program", m_program.name}, {"maker", PRAVELL_MAKER}, {"time", m_text.m_strFirstPaintTime.Str()}};
+    m_text.m_strCaption = text::Fill(text::Tr(kCaption), values).c_str();
+    m_text.m_strHeading = text::Fill(text::Tr(kHeading), values).c_str();
     if (CDocument* doc = GetDocument())
         doc->SetTitle(m_text.m_strCaption);
 
@@ -151,7 +155,7 @@ void CPravellView::CheckDisplay()
             if (m_guide.Colour(i) == m_guide.Colour(j))
             {
                 m_state.m_bDisplayRejected = 1;
-                AfxMessageBox(kDisplayRejected);
+                AfxMessageBox(text::Tr(kDisplayRejected));
                 break;
             }
         }

@@ -46,7 +46,9 @@ struct ViewTexts
     CTime m_timeFirstPaint;
     CString m_strWelcome;
     CString m_strLine[50];
+    int m_nLineCount = 0;  // 25 in English; a translation's wrapped lines, at most 50
     CString m_strCaption;
+    CString m_strHeading;  // the printed pages' heading: the caption's words, closed for a page
     CString m_strFirstPaintTime;
     CString m_strLetter[17];
     CString m_strNews;  // for screen readers: what the last drop did

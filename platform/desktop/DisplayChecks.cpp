@@ -1,5 +1,6 @@
 #include "DisplayChecks.h"
 
+#include "Catalogue.h"
 #include "ProgramEnd.h"
 #include "StandardError.h"
 
@@ -54,7 +55,9 @@ void QuietFatalHandler(QtMsgType type, const QMessageLogContext& context, const 
     std::string reason = message.toLocal8Bit().toStdString();
     if (const auto end = reason.find('\n'); end != std::string::npos)
         reason.resize(end);
-    AfxSayOnStandardError(g_program + ": display " + (display.empty() ? "(none)" : display) + ": " + reason);
+    // Translators: the reason is the window system's own words, in English.
+    AfxSayOnStandardError(text::Fill(text::Tr("{program}: display {display}: {reason}"),
+                                     {{"program", g_program}, {"display", display.empty() ? "(none)" : display}, {"reason", reason}}));
     _exit(1);
 }
 
@@ -80,14 +83,16 @@ bool DisplayAvailable(const char* program)
         xcb_disconnect(connection);
         if (!error)
             return true;
-        AfxSayOnStandardError(std::string(program) + ": cannot open display " + x11 + ": no X server answers there");
+        AfxSayOnStandardError(text::Fill(text::Tr("{program}: cannot open display {display}: no X server answers there"),
+                                         {{"program", program}, {"display", x11}}));
         return false;
     }
     if (!wayland.empty())
-        AfxSayOnStandardError(std::string(program) + ": cannot open display " + wayland +
-                              ": no Wayland compositor answers there");
+        AfxSayOnStandardError(text::Fill(text::Tr("{program}: cannot open display {display}: no Wayland compositor answers there"),
+                                         {{"program", program}, {"display", wayland}}));
     else
-        AfxSayOnStandardError(std::string(program) + ": cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        AfxSayOnStandardError(text::Fill(text::Tr("{program}: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set"),
+                                         {{"program", program}}));
     return false;
 }
 
@@ -112,8 +117,8 @@ void EndForLostDisplay()
     std::string display = Env("WAYLAND_DISPLAY");
     if (display.empty())
         display = Env("DISPLAY");
-    AfxSayOnStandardError(g_program + ": display " + (display.empty() ? "(none)" : display) +
-                          ": the connection to the display was lost");
+    AfxSayOnStandardError(text::Fill(text::Tr("{program}: display {display}: the connection to the display was lost"),
+                                     {{"program", g_program}, {"display", display.empty() ? "(none)" : display}}));
     _exit(1);
 }
 

@@ -24,7 +24,7 @@ int AfxMessageBox(const char* text, UINT, UINT)
         parent = app->m_pMainWnd->Widget();
     CentredDialog<QMessageBox> box(parent);
     box.setWindowTitle(QString::fromLocal8Bit(caption.GetString()));
-    box.setText(QString::fromLocal8Bit(text ? text : ""));
+    box.setText(QString::fromUtf8(text ? text : ""));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);
     box.addButton(QMessageBox::Ok);

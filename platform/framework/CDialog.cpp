@@ -1,6 +1,7 @@
 #include "CDialog.h"
 
 #include "AfxSeams.h"
+#include "Catalogue.h"
 
 #include "CWinApp.h"
 #include "CFrameWnd.h"
@@ -44,10 +45,10 @@ public:
         : CentredDialog<QDialog>(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
         , m_template(t)
     {
-        setWindowTitle(QString::fromLatin1(t.caption));
+        setWindowTitle(QString::fromUtf8(text::Tr(t.caption)));
         setFont(DialogFont(t));
         m_base = BaseUnits(font());
-        setFixedSize(X(t.cx), Y(t.cy));
+        std::vector<std::pair<QWidget*, QRect>> placed;
         for (std::size_t i = 0; i < t.controlCount; ++i)
         {
             const AfxDialogControl& c = t.controls[i];
@@ -65,7 +66,7 @@ public:
             case AfxDialogControl::Static:
             {
                 // Ampersands are shown as they are: plain text, no mnemonics.
-                auto* label = new QLabel(QString::fromLatin1(c.text), this);
+                auto* label = new QLabel(QString::fromUtf8(text::Tr(c.text)), this);
                 label->setTextFormat(Qt::PlainText);
                 label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 w = label;
@@ -73,7 +74,7 @@ public:
             }
             case AfxDialogControl::Button:
             {
-                auto* button = new QPushButton(QString::fromLatin1(c.text), this);
+                auto* button = new QPushButton(QString::fromUtf8(text::Tr(c.text)), this);
                 button->setDefault(c.isDefault);
                 const int id = c.id;
                 connect(button, &QPushButton::clicked, this, [this, id] { done(id == IDOK ? IDOK : IDCANCEL); });
@@ -81,16 +82,56 @@ public:
                 break;
             }
             }
-            w->setGeometry(X(c.x), Y(c.y), X(c.cx), Y(c.cy));
-            m_controls.push_back({c.kind, CString(c.text ? c.text : ""), X(c.x), Y(c.y), X(c.cx), Y(c.cy),
+            placed.emplace_back(w, QRect(X(c.x), Y(c.y), X(c.cx), Y(c.cy)));
+        }
+        QSize size(X(t.cx), Y(t.cy));
+        // The template's sizes are English's; a translation is given room.
+        if (!text::Language().empty())
+            size = FitToTexts(placed, size);
+        setFixedSize(size);
+        for (std::size_t i = 0; i < placed.size(); ++i)
+        {
+            const AfxDialogControl& c = t.controls[i];
+            const QRect r = placed[i].second;
+            placed[i].first->setGeometry(r);
+            m_controls.push_back({c.kind, CString(c.text ? text::Tr(c.text) : ""), r.x(), r.y(), r.width(), r.height(),
                                   c.kind == AfxDialogControl::Icon && !AfxLoadIconPixmap(c.icon, 32).isNull()});
         }
+    }
+
+    // Widens the texts that do not fit their boxes, moves what stands to
+    // their right along with them, and widens the dialog to hold it all.
+    static QSize FitToTexts(std::vector<std::pair<QWidget*, QRect>>& placed, QSize size)
+    {
+        int stretch = 0, labelsRight = 0, before = 0;
+        for (const auto& [w, r] : placed)
+        {
+            before = std::max(before, r.right());
+            if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty())
+            {
+                stretch = std::max(stretch, label->sizeHint().width() - r.width());
+                labelsRight = std::max(labelsRight, r.right());
+            }
+        }
+        int after = 0;
+        for (auto& [w, r] : placed)
+        {
+            if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty())
+                r.setWidth(r.width() + stretch);
+            else if (r.left() > labelsRight)
+                r.translate(stretch, 0);
+            if (qobject_cast<QPushButton*>(w))
+                r.setWidth(std::max(r.width(), w->sizeHint().width()));
+            after = std::max(after, r.right());
+        }
+        // The template's margin on the right stays as it was.
+        return QSize(size.width() + std::max(0, after - before), size.height());
     }
 
     int X(int dlu) const { return dlu * m_base.width() / 4; }
     int Y(int dlu) const { return dlu * m_base.height() / 8; }
 
-    CString Caption() const override { return CString(windowTitle().toLatin1().toStdString()); }
+    CString Caption() const override { return CString(windowTitle().toUtf8().toStdString()); }
     std::vector<Control> Controls() const override { return m_controls; }
     CSize DialogUnit() const override { return CSize(m_base.width(), m_base.height()); }
     bool IsModal() const override { return isModal(); }

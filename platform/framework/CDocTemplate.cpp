@@ -1,5 +1,7 @@
 #include "CDocTemplate.h"
 
+#include "Catalogue.h"
+
 #include "CDocument.h"
 #include "CFrameWnd.h"
 #include "CView.h"
@@ -44,14 +46,14 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
     const bool created = m_pOnlyDoc == nullptr;
     if (created && !CreateWindowSet())
     {
-        AfxMessageBox("Failed to create empty document.");
+        AfxMessageBox(text::Tr("Failed to create empty document."));
         return nullptr;
     }
 
     if (path == nullptr)
     {
         m_pOnlyDoc->SetPathName("");
-        m_pOnlyDoc->SetTitle("Untitled");
+        m_pOnlyDoc->SetTitle(text::Tr("Untitled"));
         if (!m_pOnlyDoc->OnNewDocument())
         {
             if (created)
@@ -65,7 +67,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
         if (!AfxCheckReadable(path, error) || !m_pOnlyDoc->OnOpenDocument(path))
         {
             CString message;
-            message.Format("Failed to open document.\n\n%s\n%s", path, error.GetString());
+            message.Format(text::Tr("Failed to open document.\n\n%s\n%s"), path, error.GetString());
             AfxMessageBox(message);
             if (created)
                 CloseAll();

@@ -1,10 +1,12 @@
 #include "CWinApp.h"
 
+#include "Catalogue.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "CPrintInfo.h"
 #include "Desktop.h"
 #include "EndOnSignals.h"
+#include "Language.h"
 #include "InfoSwitches.h"
 #include "Resources.h"
 #include "ProfileFile.h"
@@ -119,7 +121,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
         {
             // An empty name names no printer; the default never prints in
             // its place.
-            AfxMessageBox("Could not start print job.\n\nThere is no printer named \"\".");
+            AfxMessageBox(text::Tr("Could not start print job.\n\nThere is no printer named \"\"."));
             m_nExitCode = 1;
             m_pTemplate->CloseAll();
             return FALSE;
@@ -176,7 +178,9 @@ void ReportProfileProblem(const std::string& path, const std::string& problem, c
     std::string program = AfxGetAppName();
     for (char& c : program)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    AfxSayOnStandardError(program + ": profile " + path + ": " + problem + "; " + consequence);
+    // Translators: a line on the terminal: "pravell4: profile /home/ann/.pravell4.ini: read-only; left as it is; the setting is not kept".
+    AfxSayOnStandardError(text::Fill(text::Tr("{program}: profile {path}: {problem}; {consequence}"),
+                                     {{"program", program}, {"path", path}, {"problem", problem}, {"consequence", text::Tr(consequence)}}));
 }
 
 }  // namespace
@@ -187,7 +191,7 @@ int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultVa
     std::string value, problem;
     if (path.empty() || !ReadProfileValue(path, section, entry, value, problem))
     {
-        ReportProfileProblem(path, problem, "the defaults are used");
+        ReportProfileProblem(path, problem, N_("the defaults are used"));
         return defaultValue;
     }
     char* end = nullptr;
@@ -206,13 +210,13 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
     {
         // Said once, as other profile problems are: a setting that silently
         // does not stick looks like a fault of the program.
-        ReportProfileProblem("(none)", "there is no home folder (HOME is not set, and the account has none)",
-                             "the setting is not kept");
+        ReportProfileProblem("(none)", text::Tr("there is no home folder (HOME is not set, and the account has none)"),
+                             N_("the setting is not kept"));
         return FALSE;
     }
     if (!WriteProfileValue(path, section, entry, std::to_string(value), problem))
     {
-        ReportProfileProblem(path, problem, "the setting is not kept");
+        ReportProfileProblem(path, problem, N_("the setting is not kept"));
         return FALSE;
     }
     return TRUE;
@@ -286,6 +290,8 @@ int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;
+    // Before any text: --help speaks the player's language too.
+    AfxChooseLanguage();
     // --help and --version answer without a display, as every Linux program does.
     if (AfxAnswerInfoSwitch(argc, argv))
         return 0;
@@ -329,6 +335,7 @@ int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
             AfxStartPrintingEarly();
     }
     QApplication qapp(argc, argv);
+    AfxApplyLanguageToQt();
     AfxSetWindowHosts(&hosts);
     QApplication::setStyle(new QuietStyle);
     if (const int signalPipe = AfxEndOnSignals(SaveProfileNow); signalPipe >= 0)

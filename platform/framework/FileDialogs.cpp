@@ -1,5 +1,6 @@
 // The framework's open and save commands: a file dialog, then the document.
 #include "AfxSeams.h"
+#include "Catalogue.h"
 #include "CDocTemplate.h"
 #include "CDocument.h"
 #include "CFrameWnd.h"
@@ -13,7 +14,7 @@ namespace {
 
 // "All Files": on Linux "*.*" would hide every name without a dot, so the
 // pattern is "*"; the box lists every file.
-const QString kAllFiles = QStringLiteral("All Files (*)");
+const char* const kAllFiles = N_("All Files (*)");
 
 CString AskForFile(bool save)
 {
@@ -21,7 +22,8 @@ CString AskForFile(bool save)
         return choose(save);
     CWinApp* app = AfxGetApp();
     QWidget* parent = app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
-    CentredDialog<QFileDialog> dialog(parent, save ? QStringLiteral("Save As") : QStringLiteral("Open"), QString(), kAllFiles);
+    CentredDialog<QFileDialog> dialog(parent, QString::fromUtf8(save ? text::Tr("Save As") : text::Tr("Open")), QString(),
+                                      QString::fromUtf8(text::Tr(kAllFiles)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (ExecOverFrame(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -50,7 +52,7 @@ void CDocument::OnFileSave()
     if (!AfxWriteEmptyFile(path, error) || !OnSaveDocument(path))
     {
         CString message;
-        message.Format("Failed to save document.\n\n%s\n%s", path.GetString(), error.GetString());
+        message.Format(text::Tr("Failed to save document.\n\n%s\n%s"), path.GetString(), error.GetString());
         AfxMessageBox(message);
         return;
     }

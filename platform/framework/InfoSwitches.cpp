@@ -1,5 +1,6 @@
 #include "InfoSwitches.h"
 
+#include "Catalogue.h"
 #include "CString.h"
 #include "Resources.h"
 
@@ -57,7 +58,7 @@ void PrintVersion(const std::string& title)
     const AfxVersionInfo* version = module ? module->version : nullptr;
     std::printf("%s %s\n", title.c_str(), version ? DottedVersion(version->productVersion).c_str() : "");
     if (version && version->legalCopyright && *version->legalCopyright)
-        std::printf("%s\n", version->legalCopyright);
+        std::printf("%s\n", text::Tr(version->legalCopyright));
 }
 
 }  // namespace

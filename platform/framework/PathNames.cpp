@@ -1,5 +1,7 @@
 #include "PathNames.h"
 
+#include "Catalogue.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,7 +24,7 @@ bool AfxCheckReadable(const char* path, CString& error)
 {
     if (!path || !*path)
     {
-        error = "No file name was given.";
+        error = text::Tr("No file name was given.");
         return false;
     }
     // O_NONBLOCK: a named pipe or device must not stall the program here.
@@ -37,7 +39,7 @@ bool AfxCheckReadable(const char* path, CString& error)
     ::close(fd);
     if (!regular)
     {
-        error = S_ISDIR(info.st_mode) ? "It is a folder, not a file." : "It is not a regular file.";
+        error = S_ISDIR(info.st_mode) ? text::Tr("It is a folder, not a file.") : text::Tr("It is not a regular file.");
         return false;
     }
     return true;
@@ -47,7 +49,7 @@ bool AfxWriteEmptyFile(const char* path, CString& error)
 {
     if (!path || !*path)
     {
-        error = "No file name was given.";
+        error = text::Tr("No file name was given.");
         return false;
     }
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);

@@ -2,6 +2,7 @@
 // the first command that needs it, from beside the program (its build tree)
 // or from the installed library folder relative to it.
 #include "PrintService.h"
+#include "Catalogue.h"
 
 #include "CPrintInfo.h"
 #include "CView.h"
@@ -51,10 +52,10 @@ AfxPrintService* LoadModule(std::string& why)
         auto* entry = reinterpret_cast<AfxPrintService* (*)()>(dlsym(module, "PravellPrintService"));
         if (entry)
             return entry();
-        why = path + " is not the printing module";
+        why = text::Fill(text::Tr("{file} is not the printing module"), {{"file", path}});
         return nullptr;
     }
-    why = std::string(kModuleName) + " is not installed";
+    why = text::Fill(text::Tr("{file} is not installed"), {{"file", kModuleName}});
     return nullptr;
 }
 
@@ -64,7 +65,7 @@ AfxPrintService* ServiceOrSay()
     std::string why;
     AfxPrintService* service = AfxGetPrintService(&why);
     if (!service)
-        AfxMessageBox(("Could not start print job.\n\nThe printing part of the program cannot be loaded: " + why).c_str());
+        AfxMessageBox(text::Fill(text::Tr("Could not start print job.\n\nThe printing part of the program cannot be loaded: {why}"), {{"why", why}}).c_str());
     return service;
 }
 

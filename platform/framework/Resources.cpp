@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include "Catalogue.h"
+
 #include "CDialog.h"
 
 #include <strings.h>
@@ -27,7 +29,8 @@ BOOL AfxLoadString(UINT id, CString& text)
     {
         if (g_module->strings[i].id == id)
         {
-            text = g_module->strings[i].text;
+            // In the player's language, as the table's texts are marked for it.
+            text = text::Tr(g_module->strings[i].text);
             return TRUE;
         }
     }

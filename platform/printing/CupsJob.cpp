@@ -1,5 +1,7 @@
 #include "CupsJob.h"
 
+#include "Catalogue.h"
+
 #include <cups/cups.h>
 #include <cups/pwg.h>
 
@@ -33,7 +35,7 @@ Connection Connect(std::string& error, double seconds = kCupsAnswerSeconds)
                                  static_cast<int>(seconds * 1000), &cancel));
     if (!http)
     {
-        error = "The print service (CUPS) cannot be reached.";
+        error = text::Tr("The print service (CUPS) cannot be reached.");
         return http;
     }
     httpSetTimeout(http.get(), seconds, GiveUp, nullptr);
@@ -72,7 +74,7 @@ std::string EndedBecause(const JobStatus& status)
     std::string why = status.message;
     if (why.empty())
         why = status.reasons;
-    return why.empty() ? std::string() : "The print service (CUPS) says: " + why;
+    return why.empty() ? std::string() : text::Fill(text::Tr("The print service (CUPS) says: {reason}"), {{"reason", why}});
 }
 
 JobStatus AskJobStatus(http_t* http, int job)
@@ -125,7 +127,7 @@ CupsPrinters FindCupsPrinters()
     const int count = cupsGetDests2(http.get(), &dests);
     if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
     {
-        found.error = LastCupsError("The print service (CUPS) does not answer.");
+        found.error = LastCupsError(text::Tr("The print service (CUPS) does not answer."));
         return found;
     }
     found.answered = true;
@@ -282,14 +284,14 @@ void CupsJob::Run()
     if (!dest)
     {
         if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
-            return Fail(LastCupsError("The print service (CUPS) does not answer."));
-        return Fail("There is no printer named \"" + m_request.printer + "\".");
+            return Fail(LastCupsError(text::Tr("The print service (CUPS) does not answer.")));
+        return Fail(text::Fill(text::Tr("There is no printer named \"{printer}\"."), {{"printer", m_request.printer}}));
     }
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool accepts = !accepting || std::strcmp(accepting, "false") != 0;
     cupsFreeDests(1, dest);
     if (!accepts)
-        return Fail("The printer \"" + m_request.printer + "\" is not accepting jobs.");
+        return Fail(text::Fill(text::Tr("The printer \"{printer}\" is not accepting jobs."), {{"printer", m_request.printer}}));
     if (m_cancel)
         return SetStage(Stage::Cancelled);
 
@@ -301,7 +303,7 @@ void CupsJob::Run()
     const int job = cupsCreateJob(http.get(), printer, m_request.title.c_str(), count, options);
     cupsFreeOptions(count, options);
     if (job <= 0)
-        return Fail(LastCupsError("The printer would not take the job."));
+        return Fail(LastCupsError(text::Tr("The printer would not take the job.")));
     {
         // Under the lock, so that an end waiting for the id hears it.
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -323,8 +325,8 @@ void CupsJob::Run()
     if (sent && !m_cancel && cupsFinishDocument(http.get(), printer) == IPP_STATUS_OK)
         return Confirm(http.get(), job);
 
-    const std::string why = sent ? LastCupsError("The printer did not confirm the page, so it will not print.")
-                                 : LastCupsError("The page could not be sent to the printer, so it will not print.");
+    const std::string why = sent ? LastCupsError(text::Tr("The printer did not confirm the page, so it will not print."))
+                                 : LastCupsError(text::Tr("The page could not be sent to the printer, so it will not print."));
     // What CUPS already has of the job goes, on a connection of its own: this
     // one may be the one that broke.
     http.reset();
@@ -357,7 +359,8 @@ void CupsJob::Confirm(http_t* http, int job)
         if (status.state == IPP_JSTATE_ABORTED || status.state == IPP_JSTATE_CANCELED)
         {
             const std::string why = EndedBecause(status);
-            return Fail("The page was sent to the printer, but it did not print." + (why.empty() ? "" : "\n\n" + why));
+            return Fail(why.empty() ? std::string(text::Tr("The page was sent to the printer, but it did not print."))
+                                        : text::Fill(text::Tr("The page was sent to the printer, but it did not print.\n\n{why}"), {{"why", why}}));
         }
         if (status.state == IPP_JSTATE_COMPLETED)
             break;
@@ -386,9 +389,9 @@ void CupsJob::Confirm(http_t* http, int job)
             // would drop it if CUPS comes back; saying it failed would have
             // the user print it twice.
             return End(Stage::Unconfirmed,
-                       "The page went to the printer, but the print service (CUPS) stopped answering before it "
-                       "showed that it holds the page. The page may still print: look at the printer before "
-                       "printing it again.");
+                       text::Tr("The page went to the printer, but the print service (CUPS) stopped answering before it "
+                                "showed that it holds the page. The page may still print: look at the printer before "
+                                "printing it again."));
         }
         if (!haveDocument && (late || m_cancel))
         {
@@ -398,7 +401,7 @@ void CupsJob::Confirm(http_t* http, int job)
                 cupsCancelJob2(again.get(), m_request.printer.c_str(), job, 0);
             if (m_cancel)
                 return SetStage(Stage::Cancelled);
-            return Fail("The printer did not get the whole page, so it will not print.");
+            return Fail(text::Tr("The printer did not get the whole page, so it will not print."));
         }
         const bool quick = std::chrono::steady_clock::now() < quickUntil;
         std::this_thread::sleep_for(std::chrono::milliseconds(quick ? kConfirmQuickPollMs : kConfirmSlowPollMs));

@@ -1,4 +1,6 @@
 // A PDF file as a page's destination (the print dialog's Print to File):
+
+#include "Catalogue.h"
 // the page written whole, or nothing changed there.
 #include "PageDestination.h"
 
@@ -19,11 +21,11 @@ public:
 
     BOOL Deliver(std::vector<char> pdf, PrintingBox& box) override
     {
-        box.HandOver(QStringLiteral("Page 1, written to the file"));
+        box.HandOver(QString::fromUtf8(text::Tr("Page 1, written to the file")));
         std::string problem;
         if (WritePageFile(m_path, std::string(pdf.begin(), pdf.end()), problem))
             return TRUE;
-        AfxMessageBox(("The page could not be written to the file.\n\n" + problem).c_str());
+        AfxMessageBox(text::Fill(text::Tr("The page could not be written to the file.\n\n{why}"), {{"why", problem}}).c_str());
         return FALSE;
     }
 

@@ -1,5 +1,7 @@
 #include "PageFile.h"
 
+#include "Catalogue.h"
+
 #include "WholeFile.h"
 
 #include <sys/stat.h>
@@ -11,7 +13,7 @@ bool WritePageFile(const std::string& chosen, const std::string& pdf, std::strin
     problem.clear();
     if (chosen.empty())
     {
-        problem = "No file name was given.";
+        problem = text::Tr("No file name was given.");
         return false;
     }
     std::string path = chosen;
@@ -23,7 +25,7 @@ bool WritePageFile(const std::string& chosen, const std::string& pdf, std::strin
     struct stat info{};
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
     {
-        problem = S_ISDIR(info.st_mode) ? "It is a folder, not a file." : "It is not a regular file.";
+        problem = S_ISDIR(info.st_mode) ? text::Tr("It is a folder, not a file.") : text::Tr("It is not a regular file.");
         return false;
     }
     return AfxWriteWholeFile(path, pdf, problem);

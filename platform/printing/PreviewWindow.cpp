@@ -1,5 +1,7 @@
 #include "PreviewWindow.h"
 
+#include "Catalogue.h"
+
 #include "CDC.h"
 #include "CPrintInfo.h"
 #include "CView.h"
@@ -34,7 +36,7 @@ PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
     , m_pInfo(info)
     , m_pages(info->m_nNumPreviewPages == 2 ? 2 : 1)
 {
-    setWindowTitle(QString::fromLocal8Bit(AfxGetAppName()) + QStringLiteral(" - Print Preview"));
+    setWindowTitle(QString::fromUtf8(text::Fill(text::Tr("{program} - Print Preview"), {{"program", AfxGetAppName()}})));
     // The page area reaches the window's sides and bottom, and the window
     // paints only around it (paintEvent): Qt's buffer of the window then
     // holds just the button bar, since every row that the window painted a
@@ -46,19 +48,19 @@ PreviewWindow::PreviewWindow(CView* view, CPrintInfo* info, QWidget* parent)
     bar->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), style()->pixelMetric(QStyle::PM_LayoutTopMargin),
                             style()->pixelMetric(QStyle::PM_LayoutRightMargin), style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
     auto button = [&](const char* text, const char* command) {
-        auto* b = new QPushButton(QString::fromLatin1(text));
+        auto* b = new QPushButton(QString::fromUtf8(text::Tr(text)));
         b->setAutoDefault(false);
         bar->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, command] { Command(command); });
         return b;
     };
-    button("&Print...", "print");
-    button("&Next Page", "next")->setEnabled(false);  // the job has one page
-    button("Pre&v Page", "prev")->setEnabled(false);
-    m_pagesButton = button("&Two Page", "pages");
-    m_zoomIn = button("Zoom &In", "zoomin");
-    m_zoomOut = button("Zoom &Out", "zoomout");
-    button("&Close", "close");
+    button(N_("&Print..."), "print");
+    button(N_("&Next Page"), "next")->setEnabled(false);  // the job has one page
+    button(N_("Pre&v Page"), "prev")->setEnabled(false);
+    m_pagesButton = button(N_("&Two Page"), "pages");
+    m_zoomIn = button(N_("Zoom &In"), "zoomin");
+    m_zoomOut = button(N_("Zoom &Out"), "zoomout");
+    button(N_("&Close"), "close");
     bar->addStretch();
     layout->addLayout(bar);
     m_scroll = new PreviewPageArea;
@@ -118,7 +120,7 @@ void PreviewWindow::Command(const char* name)
 
 void PreviewWindow::UpdateButtons()
 {
-    m_pagesButton->setText(m_pages == 1 ? QStringLiteral("&Two Page") : QStringLiteral("&One Page"));
+    m_pagesButton->setText(QString::fromUtf8(m_pages == 1 ? text::Tr("&Two Page") : text::Tr("&One Page")));
     m_zoomIn->setEnabled(m_zoom < kMaxZoom);
     m_zoomOut->setEnabled(m_zoom > 0);
 }

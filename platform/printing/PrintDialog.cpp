@@ -1,5 +1,7 @@
 #include "PrintDialog.h"
 
+#include "Catalogue.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +88,7 @@ bool PrintDialog::OutputFileUsable()
     if (S_ISDIR(info.st_mode))
         return refuse(QPrintDialog::tr("%1 is a directory.\nPlease choose a different file name.").arg(path));
     if (!S_ISREG(info.st_mode))
-        return refuse(tr("%1 is not a regular file.\nPlease choose a different file name.").arg(path));
+        return refuse(QString::fromUtf8(text::Tr("%1 is not a regular file.\nPlease choose a different file name.")).arg(path));
     // The page replaces the file (through a link, the file it names) by way
     // of a temporary file beside it, so that folder must take one; a file
     // made read-only stays as its owner wants it.

@@ -1,4 +1,6 @@
 // The framework's print services: choosing the printer, running the one-page
+
+#include "Catalogue.h"
 // job with its status box, and the print preview's entry.
 #include "AfxSeams.h"
 #include "CDC.h"
@@ -95,8 +97,8 @@ enum class Choice
     Refused,    // nothing to print on, and the user has been told why
 };
 
-const char* const kNoPrinterInstalled = "No printer is installed, so the page cannot be printed.\n\n"
-                                        "Add a printer in the system's settings and try again.";
+const char* const kNoPrinterInstalled = N_("No printer is installed, so the page cannot be printed.\n\n"
+                                           "Add a printer in the system's settings and try again.");
 
 // Points the printer at the job's destination: the chosen file; or the
 // printer named in the print info (the command line's /pt), which must be
@@ -123,14 +125,14 @@ Choice ChoosePrinter(PrinterSettings& settings, std::shared_future<CupsPrinters>
     {
         if (preview)
             return Choice::StandIn;  // a preview needs a page, not a printer
-        AfxMessageBox(("Could not start print job.\n\n" + cups.error).c_str());
+        AfxMessageBox(text::Fill(text::Tr("Could not start print job.\n\n{why}"), {{"why", cups.error}}).c_str());
         return Choice::Refused;
     }
     if (!named.empty() && !cups.Has(named))
     {
         // A printer named on the command line stands in for the default; one
         // CUPS does not have is an error, not a reason to print elsewhere.
-        AfxMessageBox(("Could not start print job.\n\nThere is no printer named \"" + named + "\".").c_str());
+        AfxMessageBox(text::Fill(text::Tr("Could not start print job.\n\nThere is no printer named \"{printer}\"."), {{"printer", named}}).c_str());
         return Choice::Refused;
     }
 
@@ -152,7 +154,7 @@ Choice ChoosePrinter(PrinterSettings& settings, std::shared_future<CupsPrinters>
         settings.MarkStuck();
         if (preview)
             return Choice::StandIn;
-        AfxMessageBox("Could not start print job.\n\nThe print service (CUPS) stopped answering.");
+        AfxMessageBox(text::Tr("Could not start print job.\n\nThe print service (CUPS) stopped answering."));
         return Choice::Refused;
     }
     if (*chosen)
@@ -163,14 +165,14 @@ Choice ChoosePrinter(PrinterSettings& settings, std::shared_future<CupsPrinters>
     {
         // Printing without a dialog (the command line's /p) never asks: it
         // says what is missing and fails.
-        AfxMessageBox(cups.names.empty() ? kNoPrinterInstalled
-                                         : "Could not start print job.\n\nNo printer is the default printer. Choose "
-                                           "one in File > Print Setup, or name one after /pt.");
+        AfxMessageBox(cups.names.empty() ? text::Tr(kNoPrinterInstalled)
+                                         : text::Tr("Could not start print job.\n\nNo printer is the default printer. Choose "
+                                                    "one in File > Print Setup, or name one after /pt."));
         return Choice::Refused;
     }
     if (cups.names.empty())
     {
-        AfxMessageBox(kNoPrinterInstalled);
+        AfxMessageBox(text::Tr(kNoPrinterInstalled));
         return Choice::Refused;
     }
     return Choice::NoDefault;
@@ -206,7 +208,7 @@ BOOL DescribePage(const QPrinter& printer, CPrintInfo& info)
 {
     if (!printer.isValid())
     {
-        AfxMessageBox("Could not start print job.\n\nThe printer cannot be used.");
+        AfxMessageBox(text::Tr("Could not start print job.\n\nThe printer cannot be used."));
         return FALSE;
     }
     info.m_strPrinterName = printer.outputFormat() == QPrinter::PdfFormat
@@ -252,7 +254,7 @@ BOOL printing::RunJob(PrinterSettings& settings, CView& view, CPrintInfo& info)
     const int width = pInfo->m_rectDraw.Width(), height = pInfo->m_rectDraw.Height();
     if (width <= 0 || height <= 0)
     {
-        AfxMessageBox("Could not start print job.\n\nThe printer reports a page with no printable area.");
+        AfxMessageBox(text::Tr("Could not start print job.\n\nThe printer reports a page with no printable area."));
         return FALSE;
     }
 

@@ -1,4 +1,6 @@
 // The print setup command: which printer, which paper, which way round. Later
+
+#include "Catalogue.h"
 // jobs, previews and print dialogs start from these choices.
 #include "CFrameWnd.h"
 #include "CWinApp.h"
@@ -25,7 +27,7 @@ public:
         : CentredDialog<QDialog>(parent)
         , m_settings(settings)
     {
-        setWindowTitle(QStringLiteral("Print Setup"));
+        setWindowTitle(QString::fromUtf8(text::Tr("Print Setup")));
         QPrinter& printer = m_settings.Printer();
         auto* form = new QFormLayout(this);
 
@@ -35,20 +37,20 @@ public:
         const int current = m_printers->findData(printer.printerName());
         if (current >= 0)
             m_printers->setCurrentIndex(current);
-        form->addRow(QStringLiteral("&Printer:"), m_printers);
+        form->addRow(QString::fromUtf8(text::Tr("&Printer:")), m_printers);
 
         m_paper = new QComboBox;
-        form->addRow(QStringLiteral("Paper &size:"), m_paper);
+        form->addRow(QString::fromUtf8(text::Tr("Paper &size:")), m_paper);
         connect(m_printers, &QComboBox::currentIndexChanged, this, [this] { FillPapers(); });
         FillPapers();
 
         auto* orientation = new QHBoxLayout;
-        m_portrait = new QRadioButton(QStringLiteral("P&ortrait"));
-        m_landscape = new QRadioButton(QStringLiteral("&Landscape"));
+        m_portrait = new QRadioButton(QString::fromUtf8(text::Tr("P&ortrait")));
+        m_landscape = new QRadioButton(QString::fromUtf8(text::Tr("&Landscape")));
         (printer.pageLayout().orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)->setChecked(true);
         orientation->addWidget(m_portrait);
         orientation->addWidget(m_landscape);
-        form->addRow(QStringLiteral("Orientation:"), orientation);
+        form->addRow(QString::fromUtf8(text::Tr("Orientation:")), orientation);
 
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -103,12 +105,12 @@ void printing::PrintSetupCommand(PrinterSettings& settings)
     const CupsPrinters cups = AfxWaitOffThread(FindCupsPrinters);
     if (!cups.answered)
     {
-        AfxMessageBox(("The printers cannot be listed.\n\n" + cups.error).c_str());
+        AfxMessageBox(text::Fill(text::Tr("The printers cannot be listed.\n\n{why}"), {{"why", cups.error}}).c_str());
         return;
     }
     if (settings.Stuck())
     {
-        AfxMessageBox("The printers cannot be listed.\n\nThe print service (CUPS) stopped answering.");
+        AfxMessageBox(text::Tr("The printers cannot be listed.\n\nThe print service (CUPS) stopped answering."));
         return;
     }
     const CWinApp* app = AfxGetApp();

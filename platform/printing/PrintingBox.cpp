@@ -1,5 +1,7 @@
 #include "PrintingBox.h"
 
+#include "Catalogue.h"
+
 #include "CWinApp.h"
 
 #include <QCoreApplication>
@@ -10,19 +12,22 @@
 PrintingBox::PrintingBox(const QString& title, const QString& printer, QWidget* parent)
     : CentredDialog<QDialog>(parent)
 {
-    setWindowTitle(QString::fromLocal8Bit(AfxGetAppName()));
+    setWindowTitle(QString::fromUtf8(AfxGetAppName()));
     // Its caption is the program's, as a message box's is; the role tells
     // them apart for tools that watch the screen (and for tests).
     setWindowRole(QStringLiteral("printing"));
     auto* layout = new QVBoxLayout(this);
     for (const QString& line :
-         {QStringLiteral("Printing"), title, QStringLiteral("on the ") + printer, QStringLiteral("Page 1")})
+         {QString::fromUtf8(text::Tr("Printing")), title,
+          // Translators: the printer's name follows: "on the Office Laser".
+          QString::fromUtf8(text::Fill(text::Tr("on the {printer}"), {{"printer", printer.toStdString()}})),
+          QString::fromUtf8(text::Tr("Page 1"))})
     {
         auto* label = new QLabel(line);
         m_labels.push_back(label);
         layout->addWidget(label);
     }
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(QString::fromUtf8(text::Tr("Cancel")));
     layout->addWidget(m_cancel);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
     // Shown without a loop of its own, but modal: while the job runs the

@@ -1,4 +1,6 @@
 // A CUPS queue as a page's destination: the job is made at once, the page
+
+#include "Catalogue.h"
 // sent once it is drawn, and CUPS watched until it holds the page.
 #include "PageDestination.h"
 
@@ -49,7 +51,7 @@ public:
             return FALSE;
         case CupsJob::Stage::Failed:
             // A job that started says for itself what became of the page.
-            AfxMessageBox(((m_job.JobMade() ? "" : "Could not start print job.\n\n") + m_job.Error()).c_str());
+            AfxMessageBox((m_job.JobMade() ? m_job.Error() : text::Fill(text::Tr("Could not start print job.\n\n{why}"), {{"why", m_job.Error()}})).c_str());
             return FALSE;
         default: return FALSE;  // cancelled
         }
@@ -63,10 +65,10 @@ private:
     {
         switch (stage)
         {
-        case CupsJob::Stage::Connecting: box.Say(QStringLiteral("Page 1, waiting for the printer")); break;
-        case CupsJob::Stage::Sending: box.Say(QStringLiteral("Page 1")); break;
-        case CupsJob::Stage::Confirming: box.Say(QStringLiteral("Page 1, sent; waiting for the printer to take it")); break;
-        default: box.HandOver(QStringLiteral("Page 1, taken by the printer")); break;
+        case CupsJob::Stage::Connecting: box.Say(QString::fromUtf8(text::Tr("Page 1, waiting for the printer"))); break;
+        case CupsJob::Stage::Sending: box.Say(QString::fromUtf8(text::Tr("Page 1"))); break;
+        case CupsJob::Stage::Confirming: box.Say(QString::fromUtf8(text::Tr("Page 1, sent; waiting for the printer to take it"))); break;
+        default: box.HandOver(QString::fromUtf8(text::Tr("Page 1, taken by the printer"))); break;
         }
     }
 

@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "Catalogue.h"
+
 #include "ProfileText.h"
 #include "WholeFile.h"
 
@@ -31,13 +33,13 @@ bool ReadRegularFile(const std::string& path, std::string& text, std::string& pr
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     {
         ::close(fd);
-        problem = "not a regular file";
+        problem = text::Tr("not a regular file");
         return false;
     }
     if (static_cast<std::size_t>(info.st_size) > kMaxProfileBytes)
     {
         ::close(fd);
-        problem = "too large for a profile";
+        problem = text::Tr("too large for a profile");
         return false;
     }
     text.clear();
@@ -96,13 +98,13 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
     const bool exists = ::lstat(path.c_str(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
     {
-        problem = S_ISDIR(info.st_mode) ? "a folder is in its place" : "not a regular file; left as it is";
+        problem = S_ISDIR(info.st_mode) ? text::Tr("a folder is in its place") : text::Tr("not a regular file; left as it is");
         return false;
     }
     if (exists && S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR))
     {
         // Made read-only by its owner: kept as they want it.
-        problem = "read-only; left as it is";
+        problem = text::Tr("read-only; left as it is");
         return false;
     }
     // What was there, if it could be read as a profile, with the entry set.
@@ -114,7 +116,7 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
         struct stat target{};
         if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode))
         {
-            problem = unreadable + "; left as it is";
+            problem = text::Fill(text::Tr("{problem}; left as it is"), {{"problem", unreadable}});
             return false;
         }
     }
@@ -124,7 +126,7 @@ bool WriteProfileValue(const std::string& path, const std::string& section, cons
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     if (!MakeFolders(folder))
     {
-        problem = "cannot make the folder " + folder;
+        problem = text::Fill(text::Tr("cannot make the folder {folder}"), {{"folder", folder}});
         return false;
     }
     // Written whole beside it: a link in its place is replaced, never

@@ -1,5 +1,7 @@
 #include "FrameWidget.h"
 
+#include "Catalogue.h"
+
 #include "CFrameWnd.h"
 #include "Desktop.h"
 #include "KeyCodes.h"
@@ -83,7 +85,7 @@ void FrameWidget::BuildMenu(UINT menuId)
         switch (entry.kind)
         {
         case AfxMenuEntry::Popup:
-            current = m_pMenuBar->addMenu(QString::fromLatin1(entry.text));
+            current = m_pMenuBar->addMenu(QString::fromUtf8(text::Tr(entry.text)));
             current->setSeparatorsCollapsible(false);  // the File menu opens with a separator
             connect(current, &QMenu::aboutToShow, this, [this, m = current] { RefreshEnabled(m); });
             break;
@@ -95,12 +97,14 @@ void FrameWidget::BuildMenu(UINT menuId)
                 // and screen readers read as the item's key, not its name;
                 // it works only in the open menu, for the key itself belongs
                 // to the accelerator table.
-                const QString text = QString::fromLatin1(entry.text);
+                // The key is written as English writes it ("Ctrl+P") in
+                // every language; Qt shows it as the player's desktop does.
+                const QString text = QString::fromUtf8(text::Tr(entry.text));
                 const qsizetype tab = text.indexOf(QLatin1Char('\t'));
                 QAction* action = current->addAction(text.left(tab));
                 if (tab >= 0)
                 {
-                    action->setShortcut(QKeySequence(text.mid(tab + 1)));
+                    action->setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
                     action->setShortcutContext(Qt::WidgetShortcut);
                 }
                 action->setData(entry.command);

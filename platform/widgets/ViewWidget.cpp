@@ -48,6 +48,9 @@ ViewWidget::ViewWidget(CView* view, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    // The board is a picture, never mirrored: in a right-to-left language
+    // too, its letters and step labels read from left to right.
+    setLayoutDirection(Qt::LeftToRight);
     InstallWindowAccessibility();
     // A window of its own that Qt never paints: the frame and menu stay in
     // Qt's buffer, which then never holds the board.
@@ -162,6 +165,8 @@ void ViewWidget::PaintOverlay(QPainter& painter)
         painter.setBrush(Qt::white);
         painter.drawRoundedRect(box, pad, pad);
         painter.setBrush(Qt::NoBrush);
+        // "−3" reads left to right in every language: the board is a picture.
+        painter.setLayoutDirection(Qt::LeftToRight);
         painter.drawText(box, Qt::AlignCenter, text);
     }
 }

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Checks that the text catalogue is complete and current.
+
+- po/pravell.pot holds exactly the texts the sources mark now
+  (scripts/update-catalogue.sh makes it so);
+- every language in po/LINGUAS translates every text, nothing fuzzy, and
+  msgfmt --check finds nothing wrong (its header, its plural forms);
+- every translation keeps the text's named places ({letters}), its numbered
+  ones (%1), the accelerator mark (&) where the text has one, a menu item's
+  key (after its tab) as it is, and gives as many plural forms as its
+  language has.
+Exits 1 with what is wrong. Usage: scripts/check-catalogue.py
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+top = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+po = os.path.join(top, "po")
+
+
+sys.path.insert(0, os.path.dirname(__file__))
+from catalogue_files import read_po  # noqa: E402
+
+
+def places(text):
+    return sorted(re.findall(r"\{[a-z_]+\}", text)), sorted(re.findall(r"%[0-9]", text))
+
+
+def accelerator(text):
+    return "&" in text.replace("&&", "")
+
+
+problems = []
+with tempfile.TemporaryDirectory() as scratch:
+    fresh = os.path.join(scratch, "pravell.pot")
+    subprocess.run([os.path.join(top, "scripts", "extract-texts.sh"), fresh], check=True)
+    now = {key for key in read_po(fresh) if key[1]}
+template = read_po(os.path.join(po, "pravell.pot"))
+kept = {key for key in template if key[1]}
+for key in sorted(now - kept, key=str):
+    problems.append("po/pravell.pot lacks %r (run scripts/update-catalogue.sh)" % (key[1],))
+for key in sorted(kept - now, key=str):
+    problems.append("po/pravell.pot still has %r, which no source marks (run scripts/update-catalogue.sh)" % (key[1],))
+
+languages = [l.strip() for l in open(os.path.join(po, "LINGUAS"), encoding="utf-8") if l.strip() and not l.startswith("#")]
+for language in languages:
+    path = os.path.join(po, language + ".po")
+    result = subprocess.run(["msgfmt", "--check", "--statistics", "-o", os.devnull, path],
+                            capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
+    if result.returncode != 0:
+        problems.append("%s: msgfmt --check: %s" % (language, result.stderr.strip()))
+    if "fuzzy" in result.stderr or "untranslated" in result.stderr:
+        problems.append("%s: %s" % (language, result.stderr.strip()))
+    catalogue = read_po(path)
+    header = catalogue.get((None, ""), {}).get("strs", {}).get(0, "")
+    forms = re.search(r"nplurals=\s*(\d+)", header)
+    forms = int(forms.group(1)) if forms else 2
+    for key in sorted(kept, key=str):
+        entry = catalogue.get(key)
+        if entry is None:
+            problems.append("%s: no entry for %r" % (language, key[1]))
+            continue
+        if entry.get("fuzzy"):
+            problems.append("%s: %r is fuzzy" % (language, key[1]))
+        strs = entry["strs"]
+        wanted = forms if "plural" in entry else 1
+        if len(strs) != wanted or any(not strs.get(i) for i in range(wanted)):
+            problems.append("%s: %r needs %d translation(s), has %d" % (language, key[1], wanted,
+                                                                        sum(1 for s in strs.values() if s)))
+            continue
+        for i, translated in strs.items():
+            source = entry["plural"] if "plural" in entry and i > 0 else key[1]
+            named, numbered = places(source)
+            got_named, got_numbered = places(translated)
+            # A singular may say "one" where the plural says {count}.
+            if "plural" in entry:
+                named = sorted(set(places(key[1])[0]) | set(places(entry["plural"])[0]))
+                got_named = sorted(set(got_named))
+                if not set(got_named) <= set(named):
+                    problems.append("%s: %r form %d has places %s the text has not" % (language, key[1], i, got_named))
+            elif got_named != named or got_numbered != numbered:
+                problems.append("%s: %r keeps %s, the text has %s" % (language, key[1], got_named + got_numbered,
+                                                                      named + numbered))
+            if accelerator(key[1]) != accelerator(translated):
+                problems.append("%s: %r and its translation differ in the accelerator (&)" % (language, key[1]))
+            # A menu item's key, after the tab, is read by the program, not shown as written.
+            if key[1].partition("\t")[2] != translated.partition("\t")[2]:
+                problems.append("%s: %r: the key after the tab must stay as it is" % (language, key[1]))
+    for key in sorted(set(catalogue) - set(template), key=str):
+        if key[1]:
+            problems.append("%s: %r is no text of the program's" % (language, key[1]))
+
+for problem in problems:
+    print("check-catalogue: " + problem, file=sys.stderr)
+if problems:
+    sys.exit(1)
+print("check-catalogue: %d texts, %d languages (%s), every one translated and current"
+      % (len(kept), len(languages), " ".join(languages)))
