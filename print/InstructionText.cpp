@@ -99,6 +99,7 @@ InstructionText MakeInstructionText(const PravellProgram& program)
         {Fill(Tr(kMail), {{"address", "puzzles@larkspur.example.org"}}), 1},
     }};
     InstructionText text;
+    const bool rightToLeft = text::RightToLeft();
     int englishLines = 0;
     for (const auto& [paragraph, lines] : paragraphs)
     {
@@ -107,7 +108,13 @@ InstructionText MakeInstructionText(const PravellProgram& program)
         {
             const std::size_t end = paragraph.find('\n', at);
             for (std::string& line : WrapLine(paragraph.substr(at, end - at), kInstructionColumns))
+            {
+                // A right-to-left line that opens with a Latin word ("Pravell6
+                // ...") still reads from the right: a RIGHT-TO-LEFT MARK first.
+                if (rightToLeft && !line.empty())
+                    line.insert(0, "\xE2\x80\x8F");
                 text.lines.push_back(std::move(line));
+            }
             if (end == std::string::npos)
                 break;
             at = end + 1;

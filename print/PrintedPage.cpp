@@ -1,6 +1,7 @@
 #include "PrintedPage.h"
 
 #include "BoardDrawing.h"
+#include "Catalogue.h"
 
 #include <algorithm>
 
@@ -25,8 +26,14 @@ void PaintInstructionPage(CDC& dc, const PageLayout& page, int pageRight, const 
     // The last line's top stays 2t above the page's foot.
     const int room = page.pageBottom - 7 * t;
     const int pitch = lineCount > 1 && 2 * t * (lineCount - 1) > room ? std::max(1, room / (lineCount - 1)) : 2 * t;
+    // A language written from right to left keeps the same margins, each
+    // line ending at the right one.
+    const bool fromRight = text::RightToLeft();
     for (int i = 1; i <= lineCount; ++i)
-        dc.TextOut(x, 5 * t + (i - 1) * pitch, lines[i - 1]);
+    {
+        const int left = fromRight ? pageRight - x - dc.GetTextExtent(lines[i - 1]).cx : x;
+        dc.TextOut(left, 5 * t + (i - 1) * pitch, lines[i - 1]);
+    }
 }
 
 void PaintPicturePage(CDC& dc, const PravellProgram& program, const PuzzleState& puzzle, const PageLayout& page,

@@ -1,5 +1,7 @@
 #include "QuietStyle.h"
 
+#include <QGuiApplication>
+
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPointer>
@@ -114,4 +116,12 @@ QIcon QuietStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
     return QIcon(new DeferredIconEngine([self, which, guarded] {
         return self ? self->QProxyStyle::standardIcon(which, nullptr, guarded.data()) : QIcon();
     }));
+}
+
+int QuietStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const
+{
+    if (hint == SH_UnderlineShortcut && QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
 }

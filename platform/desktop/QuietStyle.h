@@ -11,8 +11,14 @@
 // welcome box's OK button. Those are read here as the PNGs they are; the
 // menu bar's overflow arrow, shown only when the menus do not fit on one
 // row, is made when it is first painted.
+//
+// In a language written from right to left the accelerators' letters are
+// not underlined (they still work with Alt): Qt draws an underlined letter
+// as a piece of its own, which breaks the joined letters of an Arabic word.
 class QuietStyle : public QProxyStyle
 {
 public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override;
 };

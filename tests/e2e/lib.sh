@@ -73,6 +73,10 @@ export XDG_CONFIG_HOME="$E2E_TMP/config"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
+# The programs speak English in the tests, whatever the machine's language;
+# a test of another language sets its own.
+unset LC_ALL LANGUAGE
+export LC_MESSAGES=C
 
 # wait_window REGEX [SECONDS]: prints the id of the first visible window whose name matches.
 wait_window() {
