@@ -191,6 +191,8 @@ TEST(Languages, GermanThroughout)
     EXPECT_EQ(parts[0].description.Str().find("lines on target"), std::string::npos) << parts[0].description.Str();
     EXPECT_NE(text::TrN("{count} step below", "{count} steps below", 1),
               text::TrN("{count} step below", "{count} steps below", 2));
+    // Qt's own dialogs (the print dialog) from Qt's German translations.
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Drucken"));
 }
 
 TEST(Languages, ArabicRightToLeftButTheBoardIsAPicture)

@@ -133,7 +133,12 @@ for english in "&File" "&Print..."$'\t'"Ctrl+P" "Print Pre&view" "P&rint Setup..
   grep -qP "^menu( item|)\t\Q$item\E\t" "$E2E_TMP/texts.txt" || fail "no menu item \"$item\" (for \"$english\")"
 done
 
-# The about box, as a screen reader's user opens it, read and shown.
+# What a screen reader says of the board: its lines on target and the keys,
+# in the language's words and plural.
+board_words=$(grep -P "^canvas\t" "$E2E_TMP/texts.txt" | head -1 | cut -f3)
+keys=$(tr_ "Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.")
+[[ $board_words == *"$keys"* ]] || fail "the board's description is not in the language: $board_words"
+[[ $mode == pseudo || $board_words != *"lines on target"* ]] || fail "the board's description is English: $board_words"
 about=$(tr_ "About $title")
 /usr/bin/python3 "$here/read_texts.py" "$name" --press "$(tr_ "&About $title...")" || fail "the about item could not be pressed"
 aboutbox=$(wait_window "^\Q$about\E\$" 10 2>/dev/null || wait_window "^$(printf '%s' "$about" | sed 's/[][\.*^$]/\\&/g')\$" 10) ||
