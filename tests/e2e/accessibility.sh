@@ -3,9 +3,18 @@
 # AT-SPI registry, accessibility switched on as a screen reader does, and
 # read_board.py (pyatspi) reading the board, matching it with a screenshot,
 # swapping two letters with the keyboard and reading the changes.
-# Usage: accessibility.sh PROGRAM PLAN_GAME
+# With LANGUAGE "de", the same in German: the program in a German locale,
+# its words checked against the German catalogue.
+# Usage: accessibility.sh PROGRAM PLAN_GAME [de]
 source "$(dirname "$0")/lib.sh"
 e2e_program "$1" "$2"
+if [[ -n "${3:-}" ]]; then
+  locale -a 2>/dev/null | grep -qix de_de.utf8 || { echo "SKIP: no de_DE.UTF-8 locale"; exit 77; }
+  unset LC_MESSAGES
+  export LANG=de_DE.UTF-8
+  export READ_BOARD_CATALOGUE=$(dirname "$program")/../locale/$3/LC_MESSAGES/pravell.mo
+  [[ -f $READ_BOARD_CATALOGUE ]] || fail "no catalogue at $READ_BOARD_CATALOGUE"
+fi
 [[ -x /usr/bin/python3 ]] && /usr/bin/python3 -c "import pyatspi" 2>/dev/null ||
   { echo "SKIP: no pyatspi"; exit 77; }
 

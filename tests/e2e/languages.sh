@@ -183,6 +183,29 @@ if [[ $mode == ar ]]; then
   keep_shot "$name-$mode-$size-board"
 fi
 
+# In the pseudo-language, each menu as it opens on the screen: every item's
+# text bracketed, none cut.
+if [[ $mode == pseudo ]]; then
+  for menu in "&File" "&Help"; do
+    /usr/bin/python3 "$here/read_texts.py" "$name" --press "$(tr_ "$menu")" || fail "the menu $menu could not be opened"
+    await_menu 5 || fail "the menu $menu did not open"
+    await_settled
+    popup=
+    for w in $(xdotool search --onlyvisible --class '^pravell' 2>/dev/null); do
+      [[ $(xwininfo -id "$w" 2>/dev/null) == *"Override Redirect State: yes"* ]] && popup=$w
+    done
+    on_screen "$popup" "the menu $menu"
+    keep_shot "$name-$mode-$size-menu-${menu//[^A-Za-z]/}"
+    ocr "$popup" "$E2E_TMP/menu-ocr.txt"
+    items=$(grep -c '[[:alpha:]]\{3\}' "$E2E_TMP/menu-ocr.txt" || true)
+    closing=$(grep '[[:alpha:]]\{3\}' "$E2E_TMP/menu-ocr.txt" | grep -c '[]|]' || true)
+    ((items >= 1 && closing == items)) || fail "the menu $menu reads without closing brackets: $(tr '\n' ' ' <"$E2E_TMP/menu-ocr.txt")"
+    xdotool key Escape
+    sleep 0.3
+    menu_open && xdotool key Escape
+  done
+fi
+
 # A normal run says nothing on the terminal.
 [[ ! -s "$E2E_TMP/out.log" ]] || fail "the program wrote: $(head -5 "$E2E_TMP/out.log")"
 
@@ -210,5 +233,21 @@ if lpstat -d 2>/dev/null | grep -q ': PDF$'; then
   pseudo) [[ -z $(unbracketed "$E2E_TMP/page-text.txt") ]] ||
     fail "printed outside the catalogue: $(unbracketed "$E2E_TMP/page-text.txt" | head -3)" ;;
   esac
+fi
+# In the pseudo-language, a message box too: a file that cannot be opened.
+# Its first line is the program's; the file's name and the system's reason
+# are not texts of the catalogue.
+if [[ $mode == pseudo ]]; then
+  kill "$PID" 2>/dev/null || true
+  wait "$PID" 2>/dev/null || true
+  "$program" "$E2E_TMP/no such file.pvl" >"$E2E_TMP/out.log" 2>&1 &
+  E2E_PIDS+=($!)
+  box=$(message_box "$title" 15) || fail "no message box for a file that cannot be opened"
+  await_settled
+  on_screen "$box" "the message box"
+  keep_shot "$name-$mode-$size-message"
+  ocr "$box" "$E2E_TMP/message-ocr.txt"
+  head=$(grep '[[:alpha:]]\{3\}' "$E2E_TMP/message-ocr.txt" | head -1)
+  grep -q '^[[Il({].*[]|]' <<<"$head" || fail "the message box's text is not from the catalogue, or cut: $head"
 fi
 echo "languages: $name $mode $size passed"

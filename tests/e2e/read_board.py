@@ -10,10 +10,16 @@ said it would; the swap is announced and read anew, and its news shows as a
 notification; then the plan's keys solve the star, and the solve comes as a
 notification that shows, the board taking the focus.
 
+The words are English, or, with READ_BOARD_CATALOGUE naming a compiled
+catalogue (.mo), that language's: a screen reader's words in a second
+language, read the same way.
+
 Usage: read_board.py PROGRAM_NAME PLAN LEFT TOP
 PLAN is plan_game's output ("line L X Y", "bar J X Y" from the board's top
 left corner at (LEFT, TOP) on the screen, and the "keys" that solve it).
 """
+import gettext
+import os
 import re
 import subprocess
 import sys
@@ -25,6 +31,31 @@ from gi.repository import GLib
 WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
          "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen"]
 
+if os.environ.get("READ_BOARD_CATALOGUE"):
+    with open(os.environ["READ_BOARD_CATALOGUE"], "rb") as catalogue:
+        LANGUAGE = gettext.GNUTranslations(catalogue)
+else:
+    LANGUAGE = gettext.NullTranslations()
+T, N = LANGUAGE.gettext, LANGUAGE.ngettext
+
+
+def fill(text, **values):
+    for key, value in values.items():
+        text = text.replace("{" + key + "}", value)
+    return text
+
+
+def as_pattern(text):
+    """A text of the catalogue with its places as wildcards."""
+    return re.sub(r"\\\{[a-z]+\\\}", ".+", re.escape(text))
+
+
+# Every place a line can have on the guide, as the language says it.
+PLACES = {T("on target"): 0}
+for _n in range(1, len(WORDS)):
+    PLACES[fill(N("{count} step below", "{count} steps below", _n), count=T(WORDS[_n]))] = -_n
+    PLACES[fill(N("{count} step above", "{count} steps above", _n), count=T(WORDS[_n]))] = _n
+
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
@@ -33,13 +64,9 @@ def fail(message):
 
 def steps_of(place):
     """"two steps below" -> -2; "on target" -> 0."""
-    if place == "on target":
-        return 0
-    m = re.fullmatch(r"(\w+) steps? (below|above)", place)
-    if not m or m.group(1) not in WORDS:
+    if place not in PLACES:
         fail("a line's place is not in words: %r" % place)
-    n = WORDS.index(m.group(1))
-    return -n if m.group(2) == "below" else n
+    return PLACES[place]
 
 
 def screen_colours(points):
@@ -59,7 +86,7 @@ def find_board(name):
         for app in desktop:
             if app is None:
                 continue
-            board = pyatspi.findDescendant(app, lambda a: a is not None and a.name == name + " board")
+            board = pyatspi.findDescendant(app, lambda a: a is not None and a.name == fill(T("{program} board"), program=name))
             if board is not None:
                 return board
         GLib.usleep(100000)
@@ -176,13 +203,15 @@ def main():
         fail("two nodes share a place: %s" % [n[1] for n in nodes])
     if notice is None or notice.getState().contains(pyatspi.STATE_SHOWING):
         fail("the news of a drop should be there, not showing before any: %s" % notice)
-    if "Space picks up and drops" not in board.description:
+    if T("Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.") \
+            not in board.description:
         fail("the board's description does not say which keys play: %r" % board.description)
     print("nodes: " + "; ".join("%s (%s)" % (n[0], n[1]) for n in nodes))
     check_against_screen(lines, plan, left, top, centre, "before the swap")
 
     items = menu_items(board)
-    if "Print..." not in [item.replace("&", "") for item in items] or any("\t" in item for item in items):
+    if T("&Print...\tCtrl+P").split("\t")[0].replace("&", "") not in [item.replace("&", "") for item in items] \
+            or any("\t" in item for item in items):
         fail("menu items should be named without their keys: %s" % items)
     print("menu items: %s" % items)
 
@@ -217,7 +246,7 @@ def main():
             fail("no announcement of %r; heard %s" % (line_name, listener.heard))
     news = [who for kind, who, role, on in listener.heard
             if kind.startswith("object:state-changed:showing") and role == pyatspi.ROLE_NOTIFICATION and on]
-    if not news or " swapped" not in news[-1]:
+    if not news or not re.match(as_pattern(T("{first} and {second} swapped")), news[-1]):
         fail("the drop showed no news; heard %s" % listener.heard[-10:])
     print("after the swap (%d events heard, every node read as last said), the news: %r" % (len(listener.heard), news[-1]))
     check_against_screen(after_lines, plan, left, top, centre, "after the swap")
@@ -231,7 +260,7 @@ def main():
         listener.type_keys(*keys, wait_ms=600)
     shown = [who for kind, who, role, on in listener.heard
              if kind.startswith("object:state-changed:showing") and role == pyatspi.ROLE_NOTIFICATION and on]
-    if not shown or shown[-1] != "Solved: every line on target":
+    if not shown or shown[-1] != T("Solved: every line on target"):
         fail("the solve came as no notification; heard %s" % listener.heard[-10:])
     focus = [who for kind, who, role, on in listener.heard
              if kind.startswith("object:state-changed:focused") and role == pyatspi.ROLE_CANVAS and on]

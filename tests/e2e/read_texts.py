@@ -5,7 +5,7 @@ APP (its windows, menu bar, menus and items, dialogs, the board and its
 parts), one per line as "role<TAB>name<TAB>description".
 
 With --press NAME, instead presses (AT-SPI's action) the first menu item
-whose name is NAME, as a screen reader's user does.
+or menu whose name is NAME, as a screen reader's user does (a menu opens).
 
 Usage: read_texts.py APP [--press NAME]
 """
@@ -41,8 +41,8 @@ def walk(node, seen):
 
 app = find_app(sys.argv[1])
 if len(sys.argv) > 3 and sys.argv[2] == "--press":
-    item = pyatspi.findDescendant(app, lambda a: a is not None and a.getRole() == pyatspi.ROLE_MENU_ITEM
-                                  and a.name == sys.argv[3])
+    item = pyatspi.findDescendant(app, lambda a: a is not None and a.name == sys.argv[3] and
+                                  a.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU))
     if item is None:
         print("FAIL: no menu item %r" % sys.argv[3], file=sys.stderr)
         sys.exit(1)
