@@ -72,11 +72,13 @@ on_screen() {
   ((x >= 0 && y >= 0 && x + w <= screen_w && y + h <= screen_h)) ||
     fail "$2 runs off the $size screen: ${w}x${h} at $x,$y"
 }
-# ocr WINDOW OUT: the text inside the window (its frame left out) as OCR reads it.
+# ocr WINDOW OUT [HEIGHT]: the text inside the window (its frame left out),
+# or in its top HEIGHT pixels, as OCR reads it.
 ocr() {
   local x y w h
   read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
+  [[ -n "${3:-}" ]] && h=$3
   screenshot "$E2E_TMP/shot.png"
   convert "$E2E_TMP/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -resize 200% "$E2E_TMP/ocr.png"
   tesseract "$E2E_TMP/ocr.png" - -l "$ocr" --psm 6 2>/dev/null >"$2" || true
@@ -172,6 +174,7 @@ fi
 if [[ $mode == ar ]]; then
   read -r fx fy fw fh < <(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
     /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}')
+  [[ -n "${3:-}" ]] && h=$3
   screenshot "$E2E_TMP/shot.png"
   dark() { convert "$E2E_TMP/shot.png" -crop "$1x14+$2+$((fy + 3))" +repage -threshold 50% -negate -format '%[fx:int(mean*w*h)]' info:; }
   right=$(dark $((fw / 2)) $((fx + fw / 2))) left=$(dark $((fw / 2)) "$fx")
@@ -204,6 +207,27 @@ if [[ $mode == pseudo ]]; then
     sleep 0.3
     menu_open && xdotool key Escape
   done
+fi
+
+# In the pseudo-language, the print preview: its buttons and the text page
+# as drawn on the screen.
+if [[ $mode == pseudo ]]; then
+  /usr/bin/python3 "$here/read_texts.py" "$name" --press "$(tr_ "Print Pre&view")" || fail "Print Preview could not be chosen"
+  preview_title=$(tr_ "{program} - Print Preview")
+  preview_title=${preview_title//\{program\}/$title}
+  preview=$(wait_window "^$(printf '%s' "$preview_title" | sed 's/[][\.*^$()|+?{}]/\\&/g')\$" 15) || fail "no preview \"$preview_title\""
+  await_settled
+  on_screen "$preview" "the preview"
+  keep_shot "$name-$mode-$size-preview"
+  # Its row of buttons, each text in brackets: OCR reads the four enabled
+  # ones (the greyed Next, Prev and Zoom Out it passes over), two brackets
+  # each, and may miss one or two; the page's lines are the printed page's,
+  # read below.
+  ocr "$preview" "$E2E_TMP/preview-ocr.txt" 44
+  marks=$(head -3 "$E2E_TMP/preview-ocr.txt" | grep -o '[][]' | wc -l)
+  ((marks >= 6)) || fail "the preview's buttons read without brackets: $(head -3 "$E2E_TMP/preview-ocr.txt" | tr '\n' ' ')"
+  xdotool windowfocus --sync "$preview" key Escape
+  await_no_window "^$(printf '%s' "$preview_title" | sed 's/[][\.*^$()|+?{}]/\\&/g')\$" 5 || fail "the preview stayed"
 fi
 
 # A normal run says nothing on the terminal.
