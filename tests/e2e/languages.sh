@@ -258,20 +258,29 @@ if lpstat -d 2>/dev/null | grep -q ': PDF$'; then
     fail "printed outside the catalogue: $(unbracketed "$E2E_TMP/page-text.txt" | head -3)" ;;
   esac
 fi
-# In the pseudo-language, a message box too: a file that cannot be opened.
-# Its first line is the program's; the file's name and the system's reason
-# are not texts of the catalogue.
+# In the pseudo-language, message boxes too: a file that cannot be opened
+# (the framework's), and a printer that is not there (the printing
+# module's). A box's first line is the program's; a file's or printer's
+# name and the system's reason are not texts of the catalogue.
 if [[ $mode == pseudo ]]; then
   kill "$PID" 2>/dev/null || true
   wait "$PID" 2>/dev/null || true
-  "$program" "$E2E_TMP/no such file.pvl" >"$E2E_TMP/out.log" 2>&1 &
-  E2E_PIDS+=($!)
-  box=$(message_box "$title" 15) || fail "no message box for a file that cannot be opened"
-  await_settled
-  on_screen "$box" "the message box"
-  keep_shot "$name-$mode-$size-message"
-  ocr "$box" "$E2E_TMP/message-ocr.txt"
-  head=$(grep '[[:alpha:]]\{3\}' "$E2E_TMP/message-ocr.txt" | head -1)
-  grep -q '^[[Il({].*[]|]' <<<"$head" || fail "the message box's text is not from the catalogue, or cut: $head"
+  for run in open print; do
+    case $run in
+    open) "$program" "$E2E_TMP/no such file.pvl" >"$E2E_TMP/out.log" 2>&1 & ;;
+    print) lpstat -r 2>/dev/null | grep -q 'is running' || continue
+      "$program" /pt "$E2E_TMP/notes.txt" no-such-printer >"$E2E_TMP/out.log" 2>&1 & ;;
+    esac
+    E2E_PIDS+=($!)
+    box=$(message_box "$title" 15) || fail "no message box ($run)"
+    await_settled
+    on_screen "$box" "the message box ($run)"
+    keep_shot "$name-$mode-$size-message-$run"
+    ocr "$box" "$E2E_TMP/message-ocr.txt"
+    head=$(grep '[[:alpha:]]\{3\}' "$E2E_TMP/message-ocr.txt" | head -1)
+    grep -q '^[[Il({].*[]|]' <<<"$head" || fail "the message box's text ($run) is not from the catalogue, or cut: $head"
+    xdotool mousemove --window "$box" 5 5 click 1 key Return
+    await_no_window "^$title\$" 5 || true
+  done
 fi
 echo "languages: $name $mode $size passed"
