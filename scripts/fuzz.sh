@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 cmake -S fuzz -B "$FUZZ_DIR" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$FUZZ_DIR" >/dev/null
+# Quiet unless it fails, and then with what the compiler said.
+cmake --build "$FUZZ_DIR" >"$FUZZ_DIR/build.log" 2>&1 || { cat "$FUZZ_DIR/build.log"; exit 1; }
 seconds=${1:-}
 for target in profile_text command_line; do
   corpus=fuzz/corpus/$target
