@@ -8,12 +8,12 @@
 #include "Resources.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,6 +88,17 @@ void FrameWidget::BuildMenu(UINT menuId)
             current = m_pMenuBar->addMenu(QString::fromUtf8(text::Tr(entry.text)));
             current->setSeparatorsCollapsible(false);  // the File menu opens with a separator
             connect(current, &QMenu::aboutToShow, this, [this, m = current] { RefreshEnabled(m); });
+            // A menu closed with Esc leaves Qt's menu bar holding the keys
+            // with nothing on the screen to show it, and the board deaf to
+            // them until a second Esc: the keys go back to the board. Queued,
+            // so that a menu closed to open its neighbour (the arrow keys)
+            // finds the neighbour open and leaves the keys in the menus.
+            connect(current, &QMenu::aboutToHide, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    if (m_pMenuBar->hasFocus() && !QApplication::activePopupWidget() && centralWidget())
+                        centralWidget()->setFocus(Qt::OtherFocusReason);
+                });
+            });
             break;
         case AfxMenuEntry::Item:
             if (current)
