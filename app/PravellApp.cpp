@@ -1,6 +1,7 @@
 #include "PravellApp.h"
 
 #include "AboutDlg.h"
+#include "BoardWords.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "MainFrame.h"
@@ -13,6 +14,7 @@
 
 BEGIN_MESSAGE_MAP(CPravellApp)
 ON_COMMAND(ID_APP_ABOUT, &CPravellApp::OnAppAbout)
+ON_COMMAND(ID_HELP_KEYS, &CPravellApp::OnHelpKeys)
 ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
@@ -72,4 +74,10 @@ void CPravellApp::OnAppAbout()
 {
     CAboutDlg about;
     about.DoModal();
+}
+
+void CPravellApp::OnHelpKeys()
+{
+    // A message box, as the welcome is: screen readers read it whole.
+    AfxMessageBox(KeysAndLabelsHelp().c_str());
 }

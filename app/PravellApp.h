@@ -14,6 +14,7 @@ public:
 
     // Help > About: the about box, modal over the frame.
     void OnAppAbout();
+    void OnHelpKeys();
 
 protected:
     virtual CSingleDocTemplate* MakeDocTemplate() = 0;

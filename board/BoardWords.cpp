@@ -45,6 +45,29 @@ std::string GuidePlaceWords(int stepsFromTarget)
     return Fill(words, {{"count", count}});
 }
 
+std::string KeysSentence()
+{
+    return Tr("Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.");
+}
+
+std::string KeysAndLabelsHelp()
+{
+    // Translators: the keys' names as the keyboard shows them; "0", "−3" and "+2" as the board writes them.
+    const char* const details =
+        Tr("Arrows: move the mark to the nearest circle that way.\n"
+           "Tab, Shift+Tab: the next or the previous circle round the star.\n"
+           "Space, Enter: pick up the letter in the marked circle; on another circle, drop it there: "
+           "the two letters swap.\n"
+           "Esc: put a picked-up letter back, or hide the guide arrows.\n"
+           "I: show or hide the guide arrows of the lines through the marked circle.\n"
+           "N: show or hide each line's steps from the target beside it: \"0\" on target, "
+           "\"−3\" three bars below, \"+2\" two above.\n"
+           "\n"
+           "With the mouse, drag a letter onto another circle and drop it there: the two letters swap. "
+           "Hold the button down on a line to see its place on the color guide.");
+    return KeysSentence() + "\n\n" + details;
+}
+
 std::string GuideStepText(int stepsFromTarget)
 {
     // A true minus sign (U+2212, in UTF-8): as wide as the plus, where a

@@ -16,6 +16,13 @@ std::string GuidePlaceWords(int stepsFromTarget);
 // Readable without colour.
 std::string GuideStepText(int stepsFromTarget);
 
+// The keys in one short sentence, which a reader hears with the board.
+std::string KeysSentence();
+
+// The short help behind Help > Keys and Labels (F1): the keys sentence, then
+// each key, what the step labels show, and the mouse's drag and inspection.
+std::string KeysAndLabelsHelp();
+
 // Where a node is on the star: "outer point, top", "inner point, lower left".
 // Outer and inner are told by the distance from the star centre, the side by
 // the nearest of eight directions.

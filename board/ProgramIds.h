@@ -9,6 +9,8 @@
 inline constexpr UINT IDR_MAINFRAME = 128;
 // The about box's dialog template.
 inline constexpr UINT IDD_ABOUTBOX = 100;
+// The Help menu's second item (and F1): the keys and the labels.
+inline constexpr UINT ID_HELP_KEYS = 0x8003;
 
 // "SOUND" resources: each program's start chime and solved fanfare. The two
 // programs number their clips differently, and 131 is a different clip in each.

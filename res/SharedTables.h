@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string_view>
 
-constexpr std::array<AfxMenuEntry, 10> MakeMainMenu(const char* aboutItem)
+constexpr std::array<AfxMenuEntry, 11> MakeMainMenu(const char* aboutItem)
 {
     return {{
         {AfxMenuEntry::Popup, N_("&File"), 0},
@@ -26,10 +26,11 @@ constexpr std::array<AfxMenuEntry, 10> MakeMainMenu(const char* aboutItem)
         {AfxMenuEntry::End, nullptr, 0},
         {AfxMenuEntry::Popup, N_("&Help"), 0},
         {AfxMenuEntry::Item, aboutItem, ID_APP_ABOUT},
+        {AfxMenuEntry::Item, N_("&Keys and Labels...\tF1"), ID_HELP_KEYS},
     }};
 }
 
-inline constexpr std::array<AfxAccelEntry, 14> kMainAccelerators = {{
+inline constexpr std::array<AfxAccelEntry, 15> kMainAccelerators = {{
     {FCONTROL, 'N', ID_FILE_NEW},
     {FCONTROL, 'O', ID_FILE_OPEN},
     {FCONTROL, 'S', ID_FILE_SAVE},
@@ -42,6 +43,7 @@ inline constexpr std::array<AfxAccelEntry, 14> kMainAccelerators = {{
     {FCONTROL, VK_INSERT, ID_EDIT_COPY},
     {FCONTROL, 'V', ID_EDIT_PASTE},
     {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
+    {0, VK_F1, ID_HELP_KEYS},
     {0, VK_F6, ID_NEXT_PANE},
     {FSHIFT, VK_F6, ID_PREV_PANE},
 }};

@@ -80,7 +80,27 @@ TEST_F(Commands, EveryMenuItemIsEnabled)
         }
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"&File", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-                                               "-", "E&xit", "&Help", "&About Pravell4..."}));
+                                               "-", "E&xit", "&Help", "&About Pravell4...",
+                                               "&Keys and Labels...\tF1"}));
+}
+
+TEST_F(Commands, F1AndTheHelpItemShowTheKeys)
+{
+    for (const bool byMenu : {false, true})
+    {
+        SCOPED_TRACE(byMenu ? "Help > Keys and Labels" : "F1");
+        boxes.clear();
+        if (byMenu)
+            frame->RouteCommand(ID_HELP_KEYS);
+        else
+            Key(0, VK_F1);
+        ASSERT_EQ(boxes.size(), 1u);
+        const std::string& help = boxes[0];
+        // Opens with what the board says to screen readers, then every play key.
+        EXPECT_EQ(help.rfind("Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.", 0), 0u);
+        for (const char* key : {"\nArrows:", "\nTab, Shift+Tab:", "\nSpace, Enter:", "\nEsc:", "\nI:", "\nN:", "drag", "Hold the button"})
+            EXPECT_NE(help.find(key), std::string::npos) << key;
+    }
 }
 
 TEST_F(Commands, NewDocumentChangesOnlyTheCaption)

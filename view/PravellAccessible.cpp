@@ -14,9 +14,6 @@ using text::Fill;
 using text::Tr;
 
 constexpr const char* kSolvedWords = N_("Solved: every line on target");
-// What a reader hears of the keys, with the board: one short sentence.
-constexpr const char* kKeyWords =
-    N_("Arrows or Tab move, Space picks up and drops, Escape puts back, N writes each line's steps.");
 
 // Letters in a list ("A, B, C, D"), as the language separates them.
 std::string ListOf(const std::vector<std::string>& items)
@@ -81,7 +78,7 @@ CString CPravellView::GetAccessibleDescription(int part) const
         const std::string count = Fill(text::TrN("{count} of {lines} line on target.", "{count} of {lines} lines on target.",
                                                  static_cast<unsigned long>(v.nLines)),
                                        {{"count", std::to_string(onTarget)}, {"lines", std::to_string(v.nLines)}});
-        return (count + " " + Tr(kKeyWords)).c_str();
+        return (count + " " + KeysSentence()).c_str();
     }
     if (part == NewsPart(v))
         return {};

@@ -10,7 +10,7 @@
 namespace {
 
 // Keys whose codes differ; letters and digits are the same in both.
-constexpr std::array<std::pair<UINT, int>, 16> kKeys = {{
+constexpr std::array<std::pair<UINT, int>, 17> kKeys = {{
     {VK_BACK, Qt::Key_Backspace},
     {VK_TAB, Qt::Key_Tab},
     {VK_RETURN, Qt::Key_Return},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<UINT, int>, 16> kKeys = {{
     {VK_DOWN, Qt::Key_Down},
     {VK_INSERT, Qt::Key_Insert},
     {VK_DELETE, Qt::Key_Delete},
+    {VK_F1, Qt::Key_F1},
     {VK_F6, Qt::Key_F6},
     {VK_NEXT, Qt::Key_PageDown},
     {VK_PRIOR, Qt::Key_PageUp},

@@ -41,6 +41,7 @@ inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F6 = 0x75;
 inline constexpr UINT VK_NEXT = 0x22;   // Page Down
 inline constexpr UINT VK_PRIOR = 0x21;  // Page Up

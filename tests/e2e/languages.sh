@@ -160,10 +160,32 @@ fi
 xdotool windowfocus --sync "$aboutbox" key Escape
 await_no_window "^$(printf '%s' "$about" | sed 's/[][\.*^$]/\\&/g')\$" 5 || fail "the about box stayed"
 
+# F1: the help for the keys and labels, in a box a screen reader reads.
+xdotool windowfocus --sync "$WIN"
+send_keys F1
+helpbox=$(message_box "$title" 10) || fail "F1 opened no help"
+await_settled
+on_screen "$helpbox" "the help"
+keep_shot "$name-$mode-$size-help"
+/usr/bin/python3 "$here/read_texts.py" "$name" >"$E2E_TMP/texts-help.txt"
+help_line=$(tr_ "Arrows: move the mark to the nearest circle that way.
+Tab, Shift+Tab: the next or the previous circle round the star.
+Space, Enter: pick up the letter in the marked circle; on another circle, drop it there: the two letters swap.
+Esc: put a picked-up letter back, or hide the guide arrows.
+I: show or hide the guide arrows of the lines through the marked circle.
+N: show or hide each line's steps from the target beside it: \"0\" on target, \"−3\" three bars below, \"+2\" two above.
+
+With the mouse, drag a letter onto another circle and drop it there: the two letters swap. Hold the button down on a line to see its place on the color guide.")
+help_line=${help_line%%$'\n'*}
+grep -qF "$help_line" "$E2E_TMP/texts-help.txt" || fail "the help does not read \"$help_line\" to a screen reader"
+dismiss_boxes "$title"
+await_no_window "^$title\$" 5 || fail "the help stayed"
+
 # In the pseudo-language, everything a reader hears is from the catalogue.
 if [[ $mode == pseudo ]]; then
   # Qt's own standard button (the message box's OK) speaks Qt's language.
-  cut -f2,3 "$E2E_TMP/texts.txt" "$E2E_TMP/texts-about.txt" "$E2E_TMP/texts-welcome.txt" | tr '\t' '\n' |
+  cut -f2,3 "$E2E_TMP/texts.txt" "$E2E_TMP/texts-about.txt" "$E2E_TMP/texts-welcome.txt" "$E2E_TMP/texts-help.txt" |
+    tr '\t' '\n' |
     grep -v '^.\?$' | grep -vx 'OK' >"$E2E_TMP/heard.txt" || true
   [[ -z $(unbracketed "$E2E_TMP/heard.txt") ]] || fail "read through AT-SPI outside the catalogue: $(unbracketed "$E2E_TMP/heard.txt" | head -5)"
 fi
