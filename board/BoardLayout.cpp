@@ -46,6 +46,13 @@ BoardLayout PlaceBoard(const PravellProgram& program, int unit, int width, int h
     return b;
 }
 
+CPoint StepLabelCentre(const PravellProgram& program, const BoardLayout& layout, int line, int piece)
+{
+    const StarOffset& at = program.stepLabels[static_cast<std::size_t>(line - 1)][static_cast<std::size_t>(piece)];
+    return CPoint(StarCoordinate(layout.m_nNodeX[0], at.x, layout.m_nUnit),
+                  StarCoordinate(layout.m_nNodeY[0], at.y, layout.m_nUnit));
+}
+
 int NodeAt(const PravellProgram& program, const BoardLayout& layout, CPoint point)
 {
     const long long r = layout.NodeRadius();

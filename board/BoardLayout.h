@@ -37,6 +37,10 @@ struct BoardLayout
     }
 };
 
+// The centre of the label that writes a line's steps on one of its pieces
+// (0 for an arc or a first segment, 1 for a second segment).
+CPoint StepLabelCentre(const PravellProgram& program, const BoardLayout& layout, int line, int piece);
+
 // The node whose circle holds the point (strictly inside the radius), or 0.
 int NodeAt(const PravellProgram& program, const BoardLayout& layout, CPoint point);
 

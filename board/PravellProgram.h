@@ -49,9 +49,10 @@ struct PravellProgram
     LineShape shape;
     std::array<ArcBox, 4> arcs{};      // LineShape::Arc only
     // Where each line's steps from the target are written when the player
-    // asks for them: a point on the line away from its nodes and from the
-    // other lines' points.
-    std::array<StarOffset, 6> stepLabels;
+    // asks for them: a point on each piece the line is drawn as (its arc; each
+    // of its two segments), away from the nodes and from every other point.
+    // A lone segment with no label could belong to any line of its colour.
+    std::array<std::array<StarOffset, 2>, 6> stepLabels;
 
     // Sounds: ids of the "SOUND" resources.
     UINT startSound;
@@ -78,6 +79,12 @@ struct PravellProgram
     bool paintInInitInstance;     // show maximized and paint before the message loop
 };
 
+// How many pieces each line is drawn as, each with its label.
+constexpr int PiecesPerLine(const PravellProgram& program)
+{
+    return program.shape == LineShape::TwoSegments ? 2 : 1;
+}
+
 inline constexpr PravellProgram kPravell4{
     .name = "Pravell4",
     .puzzle = kFourLineStar,
@@ -94,7 +101,7 @@ inline constexpr PravellProgram kPravell4{
               {{-2640, -2640}, {240, 240}, 8, 1}}},
     // Each arc at the far side of its circle, one petal's edge each, turning
     // with the lines: the right, bottom, left and top petals.
-    .stepLabels = {{{1200, 240}, {-240, 1200}, {-1200, -240}, {240, -1200}}},
+    .stepLabels = {{{{{1200, 240}}}, {{{-240, 1200}}}, {{{-1200, -240}}}, {{{240, -1200}}}}},
     .startSound = IDS_PRAVELL4_START_SOUND,
     .solvedSound = IDS_PRAVELL4_SOLVED_SOUND,
     .welcomeLines = 22,
@@ -131,8 +138,15 @@ inline constexpr PravellProgram kPravell6{
     // The outline from the inner node at the top: tip and notch in turn.
     .roundOrder = {3, 10, 2, 1, 9, 12, 8, 7, 6, 11, 5, 4},
     .shape = LineShape::TwoSegments,
-    // The middle of each line's first segment.
-    .stepLabels = {{{1360, -208}, {-860, -1074}, {-500, 1268}, {500, -1268}, {-1360, 208}, {860, 1074}}},
+    // Each segment 0.63 of its way from the tip to the inner node: at the
+    // middle the labels by a tip (one from each line that meets there) touch
+    // at small units; further in, those by an inner node would.
+    .stepLabels = {{{{{1194, -261}, {-370, -1148}}},
+                    {{{-824, -902}, {-824, 902}}},
+                    {{{-370, 1148}, {1194, 261}}},
+                    {{{370, -1148}, {-1194, -261}}},
+                    {{{-1194, 261}, {370, 1148}}},
+                    {{{824, 902}, {824, -902}}}}},
     .startSound = IDS_PRAVELL6_START_SOUND,
     .solvedSound = IDS_PRAVELL6_SOLVED_SOUND,
     .welcomeLines = 19,

@@ -114,10 +114,11 @@ TEST_P(ColourVision, WhereGuideColoursLookAlikeTheStepsReadDifferently)
     }
 }
 
-// The steps' places: apart from every node disc and from each other at every
-// unit, and inside the board, with room for "+16" at 1.2 units high (12
-// pixels at the least) in a bold face about 0.7 of its height wide a sign.
-TEST_P(ColourVision, TheStepsStandClearOfTheNodesAndOfEachOther)
+// The steps' places: one on every piece a line is drawn as, on that piece;
+// apart from every node disc and from each other at every unit, and inside
+// the board, with room for "+16" at 1.2 units high (12 pixels at the least)
+// in a bold face about 0.7 of its height wide a sign.
+TEST_P(ColourVision, TheStepsStandOnEveryPieceClearOfTheNodesAndOfEachOther)
 {
     const PravellProgram& program = *GetParam();
     const PuzzleVariant& v = program.puzzle;
@@ -126,29 +127,47 @@ TEST_P(ColourVision, TheStepsStandClearOfTheNodesAndOfEachOther)
         const BoardLayout b = LayoutBoard(program, u, 79 * u + 2, 54 * u + 2);
         const int h = std::max(12, 6 * u / 5), pad = std::max(2, h / 4);
         const int halfW = (3 * 7 * h / 10 + 2 * pad) / 2, halfH = (h + h / 4 + pad) / 2;
-        std::vector<CPoint> centres;
+        struct Place
+        {
+            int line;
+            CPoint centre;
+        };
+        std::vector<Place> places;
         for (int line = 1; line <= v.nLines; ++line)
+            for (int piece = 0; piece < PiecesPerLine(program); ++piece)
+            {
+                const CPoint c = StepLabelCentre(program, b, line, piece);
+                places.push_back({line, c});
+                if (program.shape != LineShape::TwoSegments)
+                    continue;
+                // Within a pixel of its own segment, between its nodes.
+                const CPoint p = b.NodeCentre(v.Node(line, 2 * piece)), q = b.NodeCentre(v.Node(line, 2 * piece + 1));
+                const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
+                const double across = std::abs(dx * (c.y - p.y) - dy * (c.x - p.x)) / len;
+                const double along = (dx * (c.x - p.x) + dy * (c.y - p.y)) / len;
+                EXPECT_LE(across, 1.5) << "line " << line << " piece " << piece << " at u = " << u;
+                EXPECT_TRUE(along > 0 && along < len) << "line " << line << " piece " << piece << " at u = " << u;
+            }
+        ASSERT_EQ(static_cast<int>(places.size()), v.nLines * PiecesPerLine(program));
+        for (std::size_t i = 0; i < places.size(); ++i)
         {
-            const StarOffset& at = program.stepLabels[static_cast<std::size_t>(line - 1)];
-            centres.emplace_back(StarCoordinate(b.m_nNodeX[0], at.x, u), StarCoordinate(b.m_nNodeY[0], at.y, u));
-        }
-        for (std::size_t i = 0; i < centres.size(); ++i)
-        {
-            const CPoint c = centres[i];
+            const CPoint c = places[i].centre;
+            const int line = places[i].line;
             EXPECT_TRUE(c.x - halfW > b.m_nBoardLeft && c.x + halfW < b.m_nBoardRight && c.y - halfH > b.m_nBoardTop &&
                         c.y + halfH < b.m_nBoardBottom)
-                << "line " << i + 1 << " at u = " << u;
+                << "line " << line << " at u = " << u;
             for (int k = 1; k <= v.nNodes; ++k)
             {
                 // The nearest point of the box to the disc's centre lies outside the disc.
                 const auto n = static_cast<std::size_t>(k);
                 const double dx = std::max(std::abs(b.m_nNodeX[n] - c.x) - halfW, 0);
                 const double dy = std::max(std::abs(b.m_nNodeY[n] - c.y) - halfH, 0);
-                EXPECT_GT(std::hypot(dx, dy), 2 * u) << "line " << i + 1 << " and node " << k << " at u = " << u;
+                EXPECT_GT(std::hypot(dx, dy), 2 * u) << "line " << line << " and node " << k << " at u = " << u;
             }
-            for (std::size_t j = i + 1; j < centres.size(); ++j)
-                EXPECT_TRUE(std::abs(centres[j].x - c.x) > 2 * halfW || std::abs(centres[j].y - c.y) > 2 * halfH)
-                    << "lines " << i + 1 << " and " << j + 1 << " at u = " << u;
+            for (std::size_t j = i + 1; j < places.size(); ++j)
+                EXPECT_TRUE(std::abs(places[j].centre.x - c.x) > 2 * halfW ||
+                            std::abs(places[j].centre.y - c.y) > 2 * halfH)
+                    << "lines " << line << " and " << places[j].line << " at u = " << u;
         }
     }
 }

@@ -315,11 +315,14 @@ TEST_P(KeyPlay, TheNKeyWritesEachLinesStepsBesideIt)
     const PravellProgram& program = *GetParam();
     const PuzzleVariant& v = program.puzzle;
     const auto expectSteps = [&](const char* when) {
+        // Every piece of every line carries its line's label, in line order.
         const auto& labels = view->OverlayLabels();
-        ASSERT_EQ(static_cast<int>(labels.size()), v.nLines) << when;
-        for (int line = 1; line <= v.nLines; ++line)
+        const int pieces = PiecesPerLine(program);
+        ASSERT_EQ(static_cast<int>(labels.size()), v.nLines * pieces) << when;
+        for (std::size_t i = 0; i < labels.size(); ++i)
         {
-            const CView::OverlayLabel& label = labels[static_cast<std::size_t>(line - 1)];
+            const CView::OverlayLabel& label = labels[i];
+            const int line = static_cast<int>(i) / pieces + 1;
             const int sum = view->Puzzle().LineSum(line);
             EXPECT_EQ(label.text.Str(), GuideStepText(sum - v.nTarget)) << when << ", line " << line;
             EXPECT_GE(label.height, 12);
@@ -356,7 +359,7 @@ TEST_P(KeyPlay, TheNKeyWritesEachLinesStepsBesideIt)
     std::swap(view->Puzzle().m_nLetterAt[1], view->Puzzle().m_nLetterAt[After(2)]);
     view->Drop(1, After(2));
     ASSERT_EQ(view->State().m_bLocked, 1);
-    ASSERT_EQ(static_cast<int>(view->OverlayLabels().size()), v.nLines);
+    ASSERT_EQ(static_cast<int>(view->OverlayLabels().size()), v.nLines * PiecesPerLine(program));
     for (const CView::OverlayLabel& label : view->OverlayLabels())
         EXPECT_EQ(label.text.Str(), "0");
 }

@@ -6,6 +6,7 @@
 #include "Resources.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -125,9 +126,9 @@ void CPravellView::ShowOverlay()
         const int height = std::max(kStepTextMin, 6 * u / 5);
         for (int line = 1; line <= v.nLines; ++line)
         {
-            const StarOffset& at = m_program.stepLabels[static_cast<std::size_t>(line - 1)];
-            const CPoint centre(StarCoordinate(m_layout.m_nNodeX[0], at.x, u), StarCoordinate(m_layout.m_nNodeY[0], at.y, u));
-            labels.push_back({centre, GuideStepText(m_puzzle.LineSum(line) - v.nTarget).c_str(), height});
+            const std::string steps = GuideStepText(m_puzzle.LineSum(line) - v.nTarget);
+            for (int piece = 0; piece < PiecesPerLine(m_program); ++piece)
+                labels.push_back({StepLabelCentre(m_program, m_layout, line, piece), steps.c_str(), height});
         }
     }
     SetOverlay(std::move(rings), std::move(labels));

@@ -10,8 +10,9 @@ value must go and drags the letters there.
 
 Usage: cue_bot.py STAR PLAN LEFT TOP
 STAR is 4 or 6; PLAN is plan_game's output for the board's unit, of which only
-the places are read ("node K X Y", "steps L X Y"); (LEFT, TOP) is the board's
-top left corner on the screen.
+the places are read ("node K X Y", "steps L X Y", one row for each label: a
+line drawn in two segments has two, which must read the same); (LEFT, TOP) is
+the board's top left corner on the screen.
 """
 import re
 import subprocess
@@ -81,34 +82,41 @@ def label_text_image(shot, cx, cy):
     return framed.resize((framed.width * 4, framed.height * 4), Image.NEAREST)
 
 
+def read_label(shot, tmp, cx, cy):
+    """The steps one label writes, or None when it does not read as a number."""
+    image = label_text_image(shot, cx, cy)
+    if image is None:
+        print("no label at %d,%d" % (cx, cy))
+        return None
+    image.save(tmp + "/label.png")
+    # The OCR's page modes read short texts differently (a lone 0 in one,
+    # "-4" in another): the first that reads a step count holds.
+    text = ""
+    for mode in ("7", "6"):
+        text = subprocess.run(["tesseract", tmp + "/label.png", "-", "--psm", mode, "-c",
+                               "tessedit_char_whitelist=+-0123456789"],
+                              capture_output=True, text=True).stdout.strip()
+        if re.fullmatch(r"[+-]?[0-9]{1,2}", text) and abs(int(text)) <= 16:
+            return int(text)
+    print("the label at %d,%d reads %r" % (cx, cy, text))
+    return None
+
+
 def read_steps(places, left, top, count):
-    """Each line's steps as written beside it, from one screenshot; None when
-    a label does not read as a number."""
+    """Each line's steps as written on it, from one screenshot; None when a
+    label does not read as a number or a line's labels disagree."""
     with tempfile.TemporaryDirectory() as tmp:
         subprocess.run(["import", "-window", "root", tmp + "/shot.png"], check=True)
         shot = Image.open(tmp + "/shot.png").convert("RGB")
         steps = []
         for line in range(1, count + 1):
-            x, y = places[line]
-            image = label_text_image(shot, left + x, top + y)
-            if image is None:
-                print("line %d: no label at %d,%d" % (line, left + x, top + y))
+            values = [read_label(shot, tmp, left + x, top + y) for x, y in places[line]]
+            if None in values:
                 return None
-            image.save(tmp + "/label.png")
-            value = None
-            # The OCR's page modes read short texts differently (a lone 0 in
-            # one, "-4" in another): the first that reads a step count holds.
-            for mode in ("7", "6"):
-                text = subprocess.run(["tesseract", tmp + "/label.png", "-", "--psm", mode, "-c",
-                                       "tessedit_char_whitelist=+-0123456789"],
-                                      capture_output=True, text=True).stdout.strip()
-                if re.fullmatch(r"[+-]?[0-9]{1,2}", text) and abs(int(text)) <= 16:
-                    value = int(text)
-                    break
-            if value is None:
-                print("line %d: the label reads %r" % (line, text))
+            if len(set(values)) != 1:
+                print("line %d: its labels read %s" % (line, values))
                 return None
-            steps.append(value)
+            steps.append(values[0])
     return steps
 
 
@@ -124,7 +132,7 @@ class Player:
                 if words and words[0] == "node":
                     self.nodes[int(words[1])] = (int(words[2]), int(words[3]))
                 elif words and words[0] == "steps":
-                    self.labels[int(words[1])] = (int(words[2]), int(words[3]))
+                    self.labels.setdefault(int(words[1]), []).append((int(words[2]), int(words[3])))
         self.reads = self.drags = 0
 
     def steps(self):

@@ -20,7 +20,9 @@
 //   solved X Y                 the star is solved; (X, Y) is inside its red fill
 //   node K X Y                 the centre of node K (the first lines of the plan)
 //   steps L X Y                where line L's steps from the target are written
-//                              when the N key shows them
+//                              when the N key shows them: one row per label,
+//                              two for a line drawn in two segments
+//   segment L AX AY BX BY      after such a row: the segment its label sits on
 //   line L X Y                 a point on line L
 //   bar J X Y                  a point inside guide bar J
 #include "BoardLayout.h"
@@ -138,11 +140,19 @@ int main(int argc, char** argv)
 
     for (int k = 1; k <= v.nNodes; ++k)
         std::printf("node %d %d %d\n", k, NodePoint(b, k).x, NodePoint(b, k).y);
+    // Every label: a line drawn in two segments has one on each.
     for (int line = 1; line <= v.nLines; ++line)
-    {
-        const StarOffset& at = program.stepLabels[static_cast<std::size_t>(line - 1)];
-        std::printf("steps %d %d %d\n", line, StarCoordinate(b.m_nNodeX[0], at.x, u), StarCoordinate(b.m_nNodeY[0], at.y, u));
-    }
+        for (int piece = 0; piece < PiecesPerLine(program); ++piece)
+        {
+            const CPoint at = StepLabelCentre(program, b, line, piece);
+            std::printf("steps %d %d %d\n", line, at.x, at.y);
+            if (program.shape == LineShape::TwoSegments)
+            {
+                // The segment the label sits on, from node to node.
+                const CPoint p = NodePoint(b, v.Node(line, 2 * piece)), q = NodePoint(b, v.Node(line, 2 * piece + 1));
+                std::printf("segment %d %d %d %d %d\n", line, p.x, p.y, q.x, q.y);
+            }
+        }
     for (int line = 1; line <= v.nLines; ++line)
     {
         const CPoint on = PointOnLine(program, b, line);
