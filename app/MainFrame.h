@@ -8,4 +8,5 @@ class CMainFrame : public CFrameWnd
     DECLARE_DYNCREATE(CMainFrame)
 public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnGetMinMaxInfo(MINMAXINFO* info) override;
 };

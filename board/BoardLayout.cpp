@@ -102,6 +102,12 @@ bool BoardFits(const BoardLayout& b, int clientWidth, int clientHeight)
            b.m_nBoardBottom <= clientHeight;
 }
 
+CSize ClientSizeForUnit(int unit)
+{
+    // The frame's pen reaches one pixel left of and above the board.
+    return CSize(79 * unit + 2, 54 * unit + 2);
+}
+
 int ChooseUnit(const PravellProgram& program, int clientWidth, int clientHeight)
 {
     const int tableUnit = UnitForWidth(clientWidth);

@@ -73,6 +73,10 @@ bool IsPlayable(const PravellProgram& program, const BoardLayout& layout, int cl
 // (one pixel outside them) and runs up to its right and bottom edges.
 bool BoardFits(const BoardLayout& layout, int clientWidth, int clientHeight);
 
+// The smallest client area that holds the whole board at unit u, its red
+// frame included: ChooseUnit gives it u.
+CSize ClientSizeForUnit(int unit);
+
 // The unit for a client area: the largest whole number of pixels, no larger
 // than the width table gives, at which the whole board fits; every size the
 // board uses follows from the unit, so any unit draws a true board. Where not

@@ -128,6 +128,24 @@ TEST(BoardLayout, NarrowOrShortClientAreas)
     EXPECT_TRUE(BoardFits(LayoutBoard(kPravell4, 10, 792, 542), 792, 542));
 }
 
+// The client areas the frame asks for (un-maximized, and at the least) get
+// exactly their unit, and a pixel less either way a smaller one.
+TEST(BoardLayout, TheClientSizeForAUnitIsTheSmallestThatGetsIt)
+{
+    for (const PravellProgram* program : {&kPravell4, &kPravell6})
+        for (int u = 8; u <= 20; ++u)
+        {
+            const CSize size = ClientSizeForUnit(u);
+            EXPECT_EQ(ChooseUnit(*program, size.cx, size.cy), u) << program->name << " u = " << u;
+            EXPECT_TRUE(BoardFits(LayoutBoard(*program, u, size.cx, size.cy), size.cx, size.cy));
+            if (u > 8)
+            {
+                EXPECT_LT(ChooseUnit(*program, size.cx - 1, size.cy), u) << program->name << " u = " << u;
+                EXPECT_LT(ChooseUnit(*program, size.cx, size.cy - 1), u) << program->name << " u = " << u;
+            }
+        }
+}
+
 TEST(BoardLayout, WorkedExampleAtUnit10)
 {
     const BoardLayout four = LayoutBoard(kPravell4, 10, 800, 560);

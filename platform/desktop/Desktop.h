@@ -6,8 +6,10 @@
 // runs on (an X server with or without a window manager, a Wayland
 // compositor, Qt's offscreen platform), and the one way the rest of the layer
 // reaches it. A new desktop integration is written in this folder alone:
-//   DesktopSession   which window system; placing, maximizing and keeping
-//                    the frame on the screens; giving it the keyboard
+//   DesktopSession   which window system; maximizing the frame; giving it
+//                    the keyboard
+//   FrameSizes       the frame un-maximized: its size, place and minimum,
+//                    and never larger than the work area
 //   DialogOverFrame  dialogs centred over the frame, inside its window
 //                    where the compositor would put them anywhere
 //   CaptionBar       the frame's own title bar where nobody draws one
@@ -20,5 +22,6 @@
 #include "DesktopSession.h"
 #include "DialogOverFrame.h"
 #include "DisplayChecks.h"
+#include "FrameSizes.h"
 #include "QuietStyle.h"
 #include "X11Presenter.h"

@@ -222,37 +222,3 @@ QSize ScreensExtent()
         all = all.united(screen->geometry());
     return all.size();
 }
-
-namespace {
-
-// Shrinks its window back within the screens whenever it grows past them.
-class ScreenBound : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-        {
-            auto* window = static_cast<QWidget*>(watched);
-            const QSize extent = ScreensExtent();
-            if (!extent.isEmpty())
-            {
-                window->setMaximumSize(extent);
-                const QSize bounded = window->size().boundedTo(extent);
-                if (bounded != window->size())
-                    window->resize(bounded);
-            }
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-void KeepWithinScreens(QWidget* frame)
-{
-    frame->installEventFilter(new ScreenBound(frame));
-}

@@ -42,10 +42,3 @@ void ActivateFrame(QWidget* frame);
 // window beyond it can ever be seen at once. Empty on the offscreen platform,
 // which has no real screen and sets no bound.
 QSize ScreensExtent();
-
-// Keeps a top-level window within ScreensExtent: as a size hint for window
-// managers, and by shrinking it back when something makes it larger (a
-// resize request straight to the X server). Qt's own buffers follow the
-// window's size, so a window the size of 32767 x 32767 pixels would cost
-// gigabytes for nothing anyone can see.
-void KeepWithinScreens(QWidget* frame);

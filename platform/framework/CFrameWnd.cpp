@@ -47,6 +47,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource)
     widget->setWindowIcon(AfxLoadIcon(nIDResource));
     m_pHost->BuildMenu(nIDResource);
     m_pHost->BuildAccelerators(nIDResource);
+    MINMAXINFO sizes{};
+    OnGetMinMaxInfo(&sizes);
+    m_pHost->SetClientSizes(CSize(cs.cx, cs.cy), CSize(sizes.ptMinTrackSize.x, sizes.ptMinTrackSize.y));
     OnUpdateFrameTitle();
     return TRUE;
 }

@@ -45,6 +45,9 @@ public:
     // The client area has a new size, cx by cy pixels (resized, tiled,
     // maximized, a panel came or went). Comes before the paint it causes.
     virtual void OnSize(UINT nType, int cx, int cy);
+    // The sizes the window may take, asked as it is made; a window that does
+    // not answer sets no bound.
+    virtual void OnGetMinMaxInfo(MINMAXINFO* info) { (void)info; }
 
     // The window and its parts as assistive technology sees them; number 0 is
     // the window. Locations are in client pixels. Asked only while something

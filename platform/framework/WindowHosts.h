@@ -28,6 +28,13 @@ public:
     virtual void BuildAccelerators(UINT accelId) = 0;
     // The window that fills the frame below its menu bar: the view's.
     virtual void SetClient(QWidget* client) = 0;
+    // The client area's size when the frame is not maximized, and its
+    // smallest (an empty size: no wish); called before the frame is shown.
+    virtual void SetClientSizes(CSize restored, CSize minimum)
+    {
+        (void)restored;
+        (void)minimum;
+    }
 };
 
 class AfxWindowHosts

@@ -102,10 +102,26 @@ inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 inline constexpr DWORD FWS_PREFIXTITLE = 0x00004000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW_FRAME = 0x00CF8000;  // the frame's default style
 
+// For a frame, cx and cy are the client area's size when the frame is not
+// maximized (0: no wish), below the menu bar; the layer adds the menu bar,
+// the window manager its decorations, and the frame is centred on the work
+// area. x and y are not read.
 struct CREATESTRUCT
 {
     DWORD style;
     int x, y, cx, cy;
+};
+
+// The sizes a window may take (what WM_GETMINMAXINFO asks). Here they are the
+// client area's, as CREATESTRUCT's, and only the smallest is read: a window
+// manager that honours it lets the player make the frame no smaller.
+struct MINMAXINFO
+{
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
 };
 
 // Pen styles, background modes, message box types.

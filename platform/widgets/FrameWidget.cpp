@@ -51,7 +51,14 @@ FrameWidget::FrameWidget(CFrameWnd* frame)
     // otherwise go to the root window, and Alt+F would do nothing until the
     // user clicked.
     qApp->installEventFilter(this);
-    KeepWithinScreens(this);
+    KeepWithinWorkArea(this);
+}
+
+void FrameWidget::SetClientSizes(CSize restored, CSize minimum)
+{
+    // The menu bar's height, and on Wayland our caption bar's above it.
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    SetFrameSizes(this, QSize(restored.cx, restored.cy), QSize(minimum.cx, minimum.cy), menuHeight);
 }
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event)

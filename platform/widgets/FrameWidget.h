@@ -20,6 +20,7 @@ public:
     void BuildMenu(UINT menuId) override;
     void BuildAccelerators(UINT accelId) override;
     void SetClient(QWidget* client) override { setCentralWidget(client); }
+    void SetClientSizes(CSize restored, CSize minimum) override;
     void RefreshEnabled(QMenu* menu);
     void PostCommand(unsigned command);
     QMenuBar* MenuBar() const { return m_pMenuBar; }
