@@ -13,12 +13,14 @@
 //   DialogOverFrame  dialogs centred over the frame, inside its window
 //                    where the compositor would put them anywhere
 //   CaptionBar       the frame's own title bar where nobody draws one
+//   ColourScheme     the desktop's light or dark preference, followed
 //   X11Presenter     a view's pixels straight onto an X11 window
 //   DisplayChecks    a display that does not answer, or goes away, and the
 //                    way out of main
 //   QuietStyle       the desktop's style without its costly icons
 
 #include "CaptionBar.h"
+#include "ColourScheme.h"
 #include "DesktopSession.h"
 #include "DialogOverFrame.h"
 #include "DisplayChecks.h"

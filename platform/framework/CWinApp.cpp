@@ -338,6 +338,7 @@ int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
     AfxApplyLanguageToQt();
     AfxSetWindowHosts(&hosts);
     QApplication::setStyle(new QuietStyle);
+    DesktopColourScheme::Follow(&qapp);
     if (const int signalPipe = AfxEndOnSignals(SaveProfileNow); signalPipe >= 0)
     {
         auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, &qapp);

@@ -16,11 +16,23 @@
 #     told). Before the first start a stray temporary file of a killed write
 #     lies beside the profile, and one that another running program's write
 #     holds: the stray is gone once the program is up, the held one stays.
-# Usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs|killed [RUNS]
+#   colour_scheme: on Weston nested in an X server, where our caption bar is
+#     drawn, with a stand-in desktop portal that answers as Debian 12's does
+#     (stand_in_portal.py): a light start; the setting turned dark while the
+#     program runs turns the caption bar, the menu bar, the File menu and the
+#     About box dark, the board staying white; a start with the setting dark
+#     is dark from the welcome box on; a portal that never answers delays
+#     nothing and leaves the program light.
+# Usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs|killed|colour_scheme [RUNS]
+if [[ "${3:-}" == colour_scheme && -z "${E2E_IN_SESSION:-}" ]]; then
+  # A session bus of its own, for the stand-in portal.
+  exec env E2E_IN_SESSION=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 source "$(dirname "$0")/lib.sh"
 e2e_program "$1" "$2"
 mode=$3
 socket="pravell-$$"
+here=$(realpath "$(dirname "$0")")
 screen_w=1366 screen_h=768 panel=32
 
 cd "$E2E_TMP"
@@ -154,5 +166,115 @@ case "$mode" in
     planted_temporaries_sorted "$(dirname "$profile")" "$name"
     echo "PASS: $name on Weston killed $runs times: the choice saved each time, nothing left behind"
     ;;
-  *) fail "usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs|killed [RUNS]" ;;
+  colour_scheme)
+    start_xvfb 24 "${screen_w}x${screen_h}"
+    start_weston x11-backend.so
+    await_screen "no desktop shell panel" panel_up 15
+    xdotool mousemove $((screen_w / 2)) 5
+    MENU_REGION="300x200+0+$((screen_h - 736))"
+    # grey SHOT WxH+X+Y: the region's mean grey, 0 (black) to 255 (white).
+    grey() { convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:int(255*mean)]' info:; }
+    # The caption bar (its left end, clear of the caption's text) and the
+    # menu bar (right of its titles): both dark, or both light.
+    bars() {
+      frame_geometry "$1" || return 1
+      caption=$(grey "$1" "60x6+4+$((frame_top + 2))") menubar=$(grey "$1" "300x4+600+$((view_top - 6))")
+      white=$(pixel "$1" 3 $((view_top + 3)))
+    }
+    bars_light() {
+      bars "$1" || return 1
+      ((caption > 90 && menubar > 180)) || { WHY="caption bar $caption, menu bar $menubar"; return 1; }
+    }
+    bars_dark() {
+      bars "$1" || return 1
+      ((caption < 80 && menubar < 80)) || { WHY="caption bar $caption, menu bar $menubar"; return 1; }
+    }
+    # The box over the board: a dark face in the middle of the screen.
+    box_dark() {
+      local face
+      face=$(grey "$1" "240x12+$((screen_w / 2 - 120))+$((screen_h / 2 + 30))")
+      ((face < 80)) || { WHY="the middle of the screen reads $face"; return 1; }
+    }
+    start_portal() {
+      /usr/bin/python3 "$here/stand_in_portal.py" "$@" >"$E2E_TMP/portal.log" 2>&1 &
+      PORTAL=$!
+      E2E_PIDS+=($PORTAL)
+      local i
+      for i in $(seq 1 50); do
+        grep -q '^ready' "$E2E_TMP/portal.log" && return 0
+        sleep 0.1
+      done
+      fail "the stand-in portal did not start: $(cat "$E2E_TMP/portal.log")"
+    }
+    stop_portal() { kill "$PORTAL" 2>/dev/null; wait "$PORTAL" 2>/dev/null || true; }
+
+    # Light, then dark while it runs.
+    start_portal light
+    run_program CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
+    await_screen "a light start" bars_light 15
+    keep_shot "$name-scheme-light"
+    echo "light start: caption bar $caption, menu bar $menubar"
+    grep -q 'answered Read color-scheme 0' "$E2E_TMP/portal.log" || fail "the program did not ask the portal"
+    xdotool key Return
+    sleep 1
+    kill -USR1 "$PORTAL"
+    await_screen "dark once the setting changed" bars_dark 10
+    keep_shot "$name-scheme-dark"
+    [[ "$white" == 255,255,255 ]] || fail "the view's corner turned $white"
+    echo "turned dark: caption bar $caption, menu bar $menubar, the view's corner $white"
+    screenshot "$E2E_TMP/menu-before.png"
+    send_keys alt+f
+    file_menu_dark() {
+      local menu
+      menu=$(grey "$1" "120x30+10+$((view_top + 10))")
+      ((menu < 80)) || { WHY="the File menu reads $menu"; return 1; }
+    }
+    await_screen "a dark File menu" file_menu_dark 10
+    keep_shot "$name-scheme-dark-menu"
+    send_keys Escape
+    sleep 0.5
+    menu_keys h a
+    await_screen "a dark About box" box_dark 10
+    keep_shot "$name-scheme-dark-about"
+    send_keys Escape
+    sleep 0.5
+    board_white() {
+      bars_dark "$1" || return 1
+      local inside
+      inside=$(pixel "$1" $((screen_w / 4)) $((screen_h - 40)))
+      [[ "$white" == 255,255,255 && "$inside" == 255,255,255 ]] ||
+        { WHY="the view reads $white at its corner, $inside inside the board"; return 1; }
+    }
+    await_screen "the board white once the About box went" board_white 10
+    echo "dark File menu and About box; the board white"
+    exit_by_keys "$PID"
+    stop_portal
+
+    # Dark from the start.
+    start_portal dark
+    run_program CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
+    welcome_dark() { bars_dark "$1" && box_dark "$1"; }
+    await_screen "a dark start" welcome_dark 15
+    keep_shot "$name-scheme-dark-start"
+    echo "dark start: caption bar $caption, menu bar $menubar, the welcome box dark"
+    send_keys Return
+    sleep 0.5
+    exit_by_keys "$PID"
+    stop_portal
+
+    # A portal that takes the call and never answers.
+    start_portal dark silent
+    started=$SECONDS
+    run_program CUPS_SERVER="$E2E_TMP/no-cups-here.sock"
+    welcome_light() { bars_light "$1" && ! box_dark "$1" || { WHY="${WHY:-the box is dark}"; return 1; }; }
+    await_screen "a start beside a silent portal" welcome_light 15
+    ((SECONDS - started <= 8)) || fail "the welcome box took $((SECONDS - started)) s beside a silent portal"
+    echo "silent portal: the welcome box within $((SECONDS - started)) s, light"
+    send_keys Return
+    sleep 0.5
+    exit_by_keys "$PID"
+    stop_portal
+    echo "PASS: $name on Weston follows the portal's colour scheme: light, dark while running, dark from the start, and undelayed by a silent portal"
+    ;;
+  *) fail "usage: weston.sh PROGRAM PLAN_GAME late_panel|dialogs|killed|colour_scheme [RUNS]" ;;
 esac
