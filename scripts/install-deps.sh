@@ -12,8 +12,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev zlib1g-dev libpulse-dev
   # the start-up benchmark's damage timer (bench/xready.c)
   libx11-dev libxext-dev libxdamage-dev libxtst-dev
-  # Qt 6: widgets, printing, and the offscreen platform for tests
-  qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-image-formats-plugins
+  # Qt 6: widgets, printing, and the offscreen platform for tests; libwayland-client
+  # to ask a Wayland compositor whether it draws title bars
+  qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-image-formats-plugins libwayland-dev
   # the face our letters ask for resolves to Liberation Sans Bold
   fonts-liberation fontconfig
   # end-to-end test services: X server and input, screenshots, audio, printing

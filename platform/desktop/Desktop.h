@@ -18,6 +18,7 @@
 //   DisplayChecks    a display that does not answer, or goes away, and the
 //                    way out of main
 //   QuietStyle       the desktop's style without its costly icons
+//   ServerDecorations  whether a Wayland compositor draws the title bar
 
 #include "CaptionBar.h"
 #include "ColourScheme.h"
@@ -26,4 +27,5 @@
 #include "DisplayChecks.h"
 #include "FrameSizes.h"
 #include "QuietStyle.h"
+#include "ServerDecorations.h"
 #include "X11Presenter.h"

@@ -26,10 +26,13 @@ FrameWidget::FrameWidget(CFrameWnd* frame)
     // A title bar that holds the caption and nothing else: no window menu, no
     // close, minimize or maximize button. On X11 the window manager draws it
     // from the hints the frame's style gives (ApplyFrameDecorations). On
-    // Wayland Qt's own decorations always carry three buttons and a sizing
-    // border, so the frame goes without them and draws its caption itself.
+    // Wayland a compositor that offers to draw decorations (sway, KWin) draws
+    // them, with whatever buttons it draws, as X11 window managers do: Qt asks
+    // it to for a window that is not frameless. Elsewhere (mutter, Weston)
+    // Qt's own decorations would carry three buttons and a sizing border, so
+    // the frame goes without them and draws its caption itself.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (CurrentWindowSystem() == WindowSystem::Wayland)
+    if (CurrentWindowSystem() == WindowSystem::Wayland && !CompositorDrawsDecorations())
     {
         flags |= Qt::FramelessWindowHint;
         auto* top = new QWidget;

@@ -5,7 +5,8 @@
 # the new client area, with the dealt line colours: tiled beside a second
 # window that opens while the welcome box still waits (drawn again behind the
 # box, which stays centred over the frame), then the second window closed,
-# then the program made a floating window of 1200x800 by swaymsg. A game
+# then the program made a floating window of 1200x800 by swaymsg; one title
+# bar on the tiled window, sway's (it offers to draw decorations). A game
 # played with the keyboard alone (wtype) then solves the star, and File > Exit
 # typed ends the program with status 0 and nothing printed.
 #
@@ -171,6 +172,13 @@ report() {
 await_screen "the program tiled alone, the board behind the welcome box" board_with_box 20
 report "alone"
 caption_only "$E2E_TMP/shot.png"
+# One title bar, sway's: sway offers to draw decorations, so the frame draws
+# no caption bar of its own; its window begins with the menu bar, and sway's
+# title bar (the focused window's colour) stands right above it.
+above=$(pixel "$E2E_TMP/shot.png" $((ax + 40)) $((ay - 4))) first=$(pixel "$E2E_TMP/shot.png" $((ax + 300)) $((ay + 2)))
+[[ "$above" == 40,85,119 ]] || fail "no sway title bar above the window: $above"
+[[ "$first" == 239,239,239 ]] || fail "the window does not begin with the menu bar: $first (a caption bar of ours?)"
+echo "one title bar: sway's ($above) above the window, the menu bar ($first) its first row"
 
 # A second window while the welcome box waits: the program's tile halves.
 in_session weston-terminal >/dev/null 2>&1 &
@@ -189,7 +197,12 @@ await_screen "alone again once the second window closed" wider 20
 report "alone again"
 
 in_session swaymsg "[app_id=\"$app_id\"] floating enable, resize set 1200 px 800 px" >/dev/null
-floating() { board_as_dealt "$1" && ((aw == 1200 && ah == 800)) || { WHY="${WHY:-the window is ${aw}x${ah}}"; return 1; }; }
+floating() {
+  WHY=""
+  board_as_dealt "$1" || return 1
+  # 1200x800 with sway's title bar and borders, which now take their rows.
+  ((aw > 1180 && aw <= 1200 && ah > 750 && ah <= 800)) || { WHY="the window is ${aw}x${ah}"; return 1; }
+}
 await_screen "floating at 1200x800" floating 20
 report "floating"
 
