@@ -32,9 +32,11 @@ bool IsDark(const QPalette& palette)
     return palette.color(QPalette::Active, QPalette::Window).lightness() < 128;
 }
 
+}  // namespace
+
 // Dark greys with light text, and a deep blue for what is chosen (our caption
 // bar is drawn in it) that white text reads on.
-QPalette DarkPalette()
+QPalette DesktopColourScheme::DarkPalette()
 {
     QPalette p;
     const QColor window(0x30, 0x30, 0x30), base(0x24, 0x24, 0x24), text(0xEE, 0xEE, 0xEE);
@@ -64,8 +66,6 @@ QPalette DarkPalette()
         p.setColor(QPalette::Disabled, role, disabledText);
     return p;
 }
-
-}  // namespace
 
 void DesktopColourScheme::Follow(QObject* parent)
 {

@@ -31,6 +31,9 @@ public:
     // a second variant, newer ones answer ReadOne with the value itself.
     static bool PrefersDark(const QVariant& answer);
 
+    // The palette a light theme gives way to when the desktop asks for dark.
+    static QPalette DarkPalette();
+
 private slots:
     void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 

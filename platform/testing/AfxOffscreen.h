@@ -18,6 +18,13 @@ void AfxTestPumpMessages();
 void AfxTestShowView(CView* view, int width, int height);
 // Saves what a view's surface holds as a PNG file; false when it cannot.
 bool AfxTestSaveView(CView* view, const char* path);
+// Shows a view inside a frame of width x height as the program draws its
+// own where nobody draws one: our caption bar, the menu bar of a menu
+// resource, and the view below them.
+void AfxTestShowFramedView(CView* view, unsigned menuId, int width, int height);
+// Saves that frame as a PNG file, the caption bar holding the caption, in the
+// desktop's light palette or the one a dark desktop gets; false when it cannot.
+bool AfxTestSaveFramedView(CView* view, const char* caption, bool dark, const char* path);
 
 // Seams in force while this object lives: it starts as a copy of those in
 // force when it is made (a harness's, say), so a test adds to them, and it

@@ -2,7 +2,8 @@
 # Installing: "cmake --install" puts both programs (in /usr/games), their
 # desktop entries, icons, AppStream files, manual pages and the package's
 # copyright and changelog in the usual places, and the entries and files
-# validate. As root, the Debian package from cpack passes lintian, installs
+# validate; the store listing's screenshots are in the package at their
+# declared sizes. As root, the Debian package from cpack passes lintian, installs
 # with dpkg, the installed program starts under Xvfb, its manual page shows,
 # and the package removes cleanly.
 # Usage: install.sh BUILD_DIR
@@ -32,9 +33,29 @@ desktop-file-validate "$stage"/usr/share/applications/*.desktop || fail "desktop
 grep -q '^Categories=Game;LogicGame;$' "$stage/usr/share/applications/org.example.larkspur.pravell4.desktop" ||
   fail "desktop entry lacks its categories"
 appstreamcli validate --pedantic --no-net "$stage"/usr/share/metainfo/*.xml || fail "metainfo does not validate"
-grep -q '<screenshot type="default">' "$stage/usr/share/metainfo/org.example.larkspur.pravell4.metainfo.xml" ||
-  fail "metainfo has no screenshot"
-identify "$stage/usr/share/doc/pravell/screenshots/pravell6-board.png" >/dev/null 2>&1 || fail "no screenshot of the board"
+# The store listing: at least three captioned screenshots, one of them dark,
+# each drawn by the build and in the package at the size the listing declares
+# (at most 1000x700); a developer with an id, brand colours for light and
+# dark, the controls, the display the whole board needs.
+for xml in "$stage"/usr/share/metainfo/*.xml; do
+  shots=0
+  while read -r w h file; do
+    png="$stage/usr/share/doc/pravell/screenshots/$file"
+    [[ $(identify -format '%wx%h' "$png" 2>/dev/null) == "${w}x${h}" ]] ||
+      fail "$(basename "$xml"): $file is not in the package at ${w}x${h}"
+    ((w <= 1000 && h <= 700)) || fail "$(basename "$xml"): $file is ${w}x${h}, larger than 1000x700"
+    shots=$((shots + 1))
+  done < <(grep -o 'width="[0-9]*" height="[0-9]*">[^<]*' "$xml" |
+    sed -E 's#width="([0-9]+)" height="([0-9]+)">.*/([^/]+)$#\1 \2 \3#')
+  ((shots >= 3)) || fail "$(basename "$xml") lists $shots screenshots"
+  (($(grep -c '<caption>' "$xml") == shots)) || fail "$(basename "$xml"): a screenshot without a caption"
+  grep -q 'solved-dark.png' "$xml" || fail "$(basename "$xml"): no screenshot on a dark desktop"
+  for tag in '<developer id="' '<developer_name>' 'scheme_preference="light"' 'scheme_preference="dark"' \
+    '<control>keyboard</control>' '<control>pointing</control>' '<display_length compare="ge">'; do
+    grep -q "$tag" "$xml" || fail "$(basename "$xml") lacks $tag"
+  done
+  echo "$(basename "$xml"): $shots screenshots in the package at their declared sizes"
+done
 man -l "$stage/usr/share/man/man6/pravell4.6.gz" 2>/dev/null | grep -q -- "/pt FILE PRINTER" ||
   fail "the manual page does not show the switches"
 # Icons: compressed PNGs; scalable ones that need no fonts.
@@ -75,7 +96,7 @@ wait "$pid" 2>/dev/null || true
 # Printing is a module the installed program loads on the first print: it is
 # found where the package put it, and the package depends on what it needs.
 dpkg -s pravell | grep '^Depends:' | grep -q 'libcups2' || fail "the package does not depend on libcups2"
-if lpstat -d 2>/dev/null | grep -q 'default destination'; then
+if lpstat -d 2>/dev/null | grep -q '^system default destination'; then
   echo > "$E2E_TMP/notes.txt"
   timeout 30 /usr/games/pravell4 /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 ||
     fail "the installed program did not print (status $?): $(head -3 "$E2E_TMP/out.log")"
