@@ -160,7 +160,12 @@ case "$case_name" in
     CUPS_SERVER="$E2E_TMP/cups.sock" "$program" /p "$E2E_TMP/notes.txt" >"$E2E_TMP/out.log" 2>&1 &
     PID=$!
     E2E_PIDS+=($PID)
-    box=$(message_box "$title" 60) || fail "no message after CUPS went quiet"
+    # What the program and the proxy were doing, should no message come.
+    box=$(message_box "$title" 60) || {
+      state="still running"
+      kill -0 "$PID" 2>/dev/null || { wait "$PID" 2>/dev/null; state="ended with status $?"; }
+      fail "no message after CUPS went quiet (the program $state; the proxy: $(tail -5 "$E2E_TMP/proxy.log" | tr '\n' ' '))"
+    }
     grep -q "muted CUPS" "$E2E_TMP/proxy.log" || fail "the proxy never muted CUPS: $(cat "$E2E_TMP/proxy.log")"
     said=$(box_text "$box")
     echo "the message reads: $said"
