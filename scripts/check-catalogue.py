@@ -10,6 +10,7 @@
   key (after its tab) as it is, and gives as many plural forms as its
   language has.
 Exits 1 with what is wrong. Usage: scripts/check-catalogue.py
+(CHECK_LANGUAGES="fr ja" checks those catalogues instead of po/LINGUAS's.)
 """
 import os
 import re
@@ -46,6 +47,9 @@ for key in sorted(kept - now, key=str):
     problems.append("po/pravell.pot still has %r, which no source marks (run scripts/update-catalogue.sh)" % (key[1],))
 
 languages = [l.strip() for l in open(os.path.join(po, "LINGUAS"), encoding="utf-8") if l.strip() and not l.startswith("#")]
+# A translator checks a catalogue before it is listed: CHECK_LANGUAGES="fr ja".
+if os.environ.get("CHECK_LANGUAGES"):
+    languages = os.environ["CHECK_LANGUAGES"].split()
 for language in languages:
     path = os.path.join(po, language + ".po")
     result = subprocess.run(["msgfmt", "--check", "--statistics", "-o", os.devnull, path],
