@@ -1,5 +1,7 @@
 #include "InstructionText.h"
 
+#include "LineWrap.h"
+
 #include "Catalogue.h"
 
 #include <array>
@@ -39,49 +41,7 @@ constexpr const char* kRights = N_("All rights reserved. Copyright (c) {year} {m
 constexpr const char* kAddress = "14 Quillon Lane, Marrowby MB3 7QT";
 constexpr const char* kMail = N_("E-mail: {address}");
 
-// The code points of a UTF-8 line, as the byte offsets where each begins.
-std::vector<std::size_t> CharacterStarts(const std::string& line)
-{
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
-            starts.push_back(i);
-    return starts;
-}
-
 }  // namespace
-
-std::vector<std::string> WrapLine(const std::string& line, std::size_t columns)
-{
-    std::vector<std::string> lines;
-    std::string rest = line;
-    for (;;)
-    {
-        const std::vector<std::size_t> starts = CharacterStarts(rest);
-        if (starts.size() <= columns || columns == 0)
-            break;
-        // The last space that leaves at most `columns` characters before it.
-        std::size_t cut = std::string::npos;
-        for (std::size_t k = columns; k > 0; --k)
-            if (rest[starts[k]] == ' ')
-            {
-                cut = starts[k];
-                break;
-            }
-        if (cut == std::string::npos)
-        {
-            lines.push_back(rest.substr(0, starts[columns]));
-            rest.erase(0, starts[columns]);
-            continue;
-        }
-        const std::size_t kept = rest.find_last_not_of(' ', cut);
-        lines.push_back(rest.substr(0, kept == std::string::npos ? 0 : kept + 1));
-        const std::size_t next = rest.find_first_not_of(' ', cut);
-        rest.erase(0, next == std::string::npos ? rest.size() : next);
-    }
-    lines.push_back(rest);
-    return lines;
-}
 
 InstructionText MakeInstructionText(const PravellProgram& program)
 {

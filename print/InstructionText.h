@@ -26,5 +26,3 @@ InstructionText MakeInstructionText(const PravellProgram& program);
 // The welcome box's text: its lines, joined.
 std::string WelcomeText(const InstructionText& text);
 
-// A line cut into lines of at most `columns` characters (not bytes).
-std::vector<std::string> WrapLine(const std::string& line, std::size_t columns);

@@ -35,8 +35,10 @@ PACKAGES=(
   # client, and a real screen reader; a player who reads the steps by OCR
   at-spi2-core dbus python3-pyatspi orca tesseract-ocr tesseract-ocr-eng python3-pil
   # the text catalogue (xgettext, msgfmt), the locales the tests play in, Qt's
-  # own translations, faces with Arabic letters, and OCR that reads German
-  gettext locales qt6-translations-l10n fonts-dejavu-core tesseract-ocr-deu
+  # own translations, faces with Arabic, Chinese and Japanese letters, and OCR
+  # that reads German, Japanese and Russian
+  gettext locales qt6-translations-l10n fonts-dejavu-core fonts-noto-cjk
+  tesseract-ocr-deu tesseract-ocr-jpn tesseract-ocr-rus
 )
 
 missing=()
@@ -61,9 +63,10 @@ else
   echo "install-deps: done"
 fi
 
-# The locales the tests play in: a player's German and Arabic desktops, and
-# an English one that is not the C locale (where glibc ignores LANGUAGE).
-LOCALES=(de_DE.UTF-8 ar_EG.UTF-8 en_US.UTF-8)
+# The locales the tests play in: a player's German, Arabic, Japanese and
+# Russian desktops, and an English one that is not the C locale (where glibc
+# ignores LANGUAGE).
+LOCALES=(de_DE.UTF-8 ar_EG.UTF-8 ja_JP.UTF-8 ru_RU.UTF-8 en_US.UTF-8)
 absent=()
 for l in "${LOCALES[@]}"; do
   locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || absent+=("$l")

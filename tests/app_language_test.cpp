@@ -3,11 +3,13 @@
 // German and Arabic catalogues in use, room for longer texts, and right to
 // left without mirroring the board.
 #include "AfxTesting.h"
+#include "BoardWords.h"
 #include "CDialog.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "Catalogue.h"
 #include "InstructionText.h"
+#include "LineWrap.h"
 #include "Language.h"
 #include "PravellApp.h"
 #include "PravellView.h"
@@ -17,6 +19,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -216,6 +219,56 @@ TEST(Languages, ArabicRightToLeftButTheBoardIsAPicture)
     EXPECT_NE(caption.find(isolate + p.view->Texts().m_strFirstPaintTime.Str() + pop), std::string::npos) << caption;
 }
 
+// Each language's plural forms, as its grammar has them for 1, 2, 5 and 21:
+// which of the counts share a form of "{count} steps below", the words a
+// screen reader hears for a line's place on the guide. A catalogue whose
+// plural rule or forms were wrong would join or split them elsewhere.
+TEST(Languages, PluralFormsAsEachGrammarHasThem)
+{
+    struct Case
+    {
+        const char* language;
+        std::array<int, 4> form;  // the form for 1, 2, 5, 21: equal numbers, the same text
+    };
+    const Case cases[] = {
+        {"ru", {0, 1, 2, 0}}, {"uk", {0, 1, 2, 0}}, {"pl", {0, 1, 2, 2}}, {"ar", {1, 2, 3, 4}},
+        {"ja", {0, 0, 0, 0}}, {"zh_CN", {0, 0, 0, 0}}, {"fr", {0, 1, 1, 1}}, {"pt_BR", {0, 1, 1, 1}},
+        {"de", {0, 1, 1, 1}}, {"es", {0, 1, 1, 1}}, {"it", {0, 1, 1, 1}},
+        {"tr", {0, 0, 0, 0}},  // a noun after a number stays singular: one text
+    };
+    const std::array<int, 4> counts = {1, 2, 5, 21};
+    for (const Case& c : cases)
+    {
+        const InLanguage language("en_US.UTF-8", c.language);
+        ASSERT_EQ(text::Language(), c.language);
+        std::array<std::string, 4> said;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            said[i] = text::TrN("{count} step below", "{count} steps below", counts[i]);
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            for (std::size_t j = i + 1; j < counts.size(); ++j)
+                EXPECT_EQ(said[i] == said[j], c.form[i] == c.form[j])
+                    << c.language << ": " << counts[i] << " \"" << said[i] << "\", " << counts[j] << " \"" << said[j]
+                    << "\"";
+        // What a screen reader hears of a line five steps below: that form,
+        // its number in words.
+        const std::string five = GuidePlaceWords(-5);
+        EXPECT_EQ(five, text::Fill(said[2], {{"count", text::Tr("five")}})) << c.language;
+    }
+}
+
+// Chinese and Japanese break between characters, two columns each: the
+// instructions keep to the English width.
+TEST(Languages, JapaneseInstructionsKeepToTheWidth)
+{
+    const InLanguage japanese("ja_JP.UTF-8");
+    ASSERT_EQ(text::Language(), "ja");
+    const InstructionText text = MakeInstructionText(kPravell4);
+    ASSERT_GE(text.lines.size(), 10u);
+    for (const std::string& line : text.lines)
+        EXPECT_LE(DisplayColumns(line), static_cast<std::size_t>(kInstructionColumns)) << line;
+    EXPECT_NE(text.lines[0].substr(0, 3), "Wel") << text.lines[0];
+}
+
 TEST(Languages, ALineTooLongIsWrappedOnCharacters)
 {
     struct Case
@@ -231,8 +284,15 @@ TEST(Languages, ALineTooLongIsWrappedOnCharacters)
         {"abcdefgh", 3, {"abc", "def", "gh"}},                 // no space: at the width
         // Characters, not bytes: three letters of two bytes each per line.
         {"\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4\xC3\xB6", 3, {"\xC3\xA4\xC3\xB6\xC3\xBC", "\xC3\xA4\xC3\xB6"}},
-        // Japanese, three bytes a character, no spaces.
-        {"\xE6\x98\x9F\xE3\x81\xAE\xE7\xB7\x9A", 2, {"\xE6\x98\x9F\xE3\x81\xAE", "\xE7\xB7\x9A"}},
+        // Japanese, no spaces: two columns a character, a break between any two.
+        {"星の線", 4, {"星の", "線"}},
+        {"星の線", 3, {"星", "の", "線"}},
+        // Never before a closing mark or after an opening one: "。" takes the
+        // character before it to the next line, "「" goes with the one after it.
+        {"線です。次", 6, {"線で", "す。次"}},
+        {"線は「星」", 6, {"線は", "「星」"}},
+        // Latin words among wide characters: at a space or at a wide character.
+        {"Ctrl+P キーを押す", 12, {"Ctrl+P キー", "を押す"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WrapLine(c.line, c.columns), c.lines) << c.line;

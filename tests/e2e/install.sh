@@ -50,12 +50,36 @@ for xml in "$stage"/usr/share/metainfo/*.xml; do
   ((shots >= 3)) || fail "$(basename "$xml") lists $shots screenshots"
   (($(grep -c '<caption>' "$xml") == shots)) || fail "$(basename "$xml"): a screenshot without a caption"
   grep -q 'solved-dark.png' "$xml" || fail "$(basename "$xml"): no screenshot on a dark desktop"
-  for tag in '<developer id="' '<developer_name>' 'scheme_preference="light"' 'scheme_preference="dark"' \
+  for tag in '<developer id="' '<developer_name' 'scheme_preference="light"' 'scheme_preference="dark"' \
     '<control>keyboard</control>' '<control>pointing</control>' '<display_length compare="ge">'; do
     grep -q "$tag" "$xml" || fail "$(basename "$xml") lacks $tag"
   done
   echo "$(basename "$xml"): $shots screenshots in the package at their declared sizes"
 done
+# Every language of po/LINGUAS: in the desktop entries, in the metainfo,
+# and a manual page of its own whose first heading is the catalogue's.
+here=$(dirname "$0")
+languages=$(grep -v '^#' "$here/../../po/LINGUAS")
+# heading LANG: the manual page's "NAME" as that language's catalogue says it.
+heading() {
+  /usr/bin/python3 - "$here/../../po/man/$1.po" <<'PY'
+import sys, os
+sys.path.insert(0, os.path.join(os.path.dirname(sys.argv[1]), "..", "..", "scripts"))
+from catalogue_files import read_po
+print(read_po(sys.argv[1])[(None, "NAME")]["strs"][0])
+PY
+}
+for lang in $languages; do
+  for program in pravell4 pravell6; do
+    grep -q "^Comment\[$lang\]=" "$stage/usr/share/applications/org.example.larkspur.$program.desktop" ||
+      fail "the desktop entry of $program has no comment in $lang"
+    grep -q "<summary xml:lang=\"$lang\">" "$stage/usr/share/metainfo/org.example.larkspur.$program.metainfo.xml" ||
+      fail "the metainfo of $program has no summary in $lang"
+    man -l "$stage/usr/share/man/$lang/man6/$program.6.gz" 2>/dev/null | grep -qF "$(heading "$lang")" ||
+      fail "no manual page of $program in $lang"
+  done
+done
+echo "desktop entries, metainfo and manual pages in $(wc -w <<<"$languages") languages"
 man -l "$stage/usr/share/man/man6/pravell4.6.gz" 2>/dev/null | grep -q -- "/pt FILE PRINTER" ||
   fail "the manual page does not show the switches"
 # Icons: compressed PNGs; scalable ones that need no fonts.
@@ -85,6 +109,11 @@ dpkg -i "$deb" >"$E2E_TMP/dpkg.log" 2>&1 || { dpkg -r pravell >/dev/null 2>&1; f
 trap 'dpkg -r pravell >/dev/null 2>&1 || true; e2e_cleanup' EXIT
 [[ -x /usr/games/pravell4 ]] || fail "the package did not install /usr/games/pravell4"
 man 6 pravell4 2>/dev/null | grep -q "four-line star" || fail "man 6 pravell4 does not show the page"
+# And in a player's language, as man -L finds it.
+for lang in de ja; do
+  man -L "$lang" 6 pravell4 2>/dev/null | grep -qF "$(heading "$lang")" || fail "man -L $lang 6 pravell4 does not show the $lang page"
+done
+echo "man -L de and man -L ja show the translated pages"
 
 start_xvfb 24
 /usr/games/pravell4 >"$E2E_TMP/out.log" 2>&1 &

@@ -8,11 +8,13 @@
 #   ar      Arabic: the same, read through AT-SPI and on the screen: the menu
 #           bar from the right, the caption's pieces isolated, the step
 #           labels left to right
+#   ja, ru  Japanese and Russian: as German (Japanese written without spaces,
+#           its lines broken between characters)
 #   pseudo  the pseudo-language, whose every text is longer and bracketed:
 #           every text shown (OCR), read (AT-SPI), printed (pdftotext) and
 #           --help carries its brackets, and every box lies on the screen
 # The printed page needs the cups-pdf queue; without it that part is left out.
-# Usage: languages.sh PROGRAM de|ar|pseudo [WIDTHxHEIGHT]
+# Usage: languages.sh PROGRAM de|ar|ja|ru|pseudo [WIDTHxHEIGHT]
 source "$(dirname "$0")/lib.sh"
 e2e_program "$1"
 mode=$2 size=${3:-1280x1024}
@@ -26,6 +28,8 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 case $mode in
 de) locale=de_DE.UTF-8 catalogue=de ocr=deu ;;
 ar) locale=ar_EG.UTF-8 catalogue=ar ocr= ;;
+ja) locale=ja_JP.UTF-8 catalogue=ja ocr=jpn ;;
+ru) locale=ru_RU.UTF-8 catalogue=ru ocr=rus ;;
 pseudo) locale=en_US.UTF-8 catalogue=qps ocr=eng; export LANGUAGE=qps ;;
 *) fail "no such mode: $mode" ;;
 esac
@@ -101,6 +105,11 @@ along the top of your sreen is a color guide. It shows you how far or
 close a color is from gray, which is in the center of the color guide.")
 first_words=$(head -1 <<<"$welcome" | cut -d' ' -f1-2)
 first_words=${first_words//\{program\}/$title}
+# Japanese has no spaces: its first characters; OCR reads them with spaces
+# between, which the comparisons below take out.
+[[ $mode == ja ]] && first_words=${first_words:0:8}
+ocr_word=${first_words%% *}
+[[ $mode == ja ]] && ocr_word=${first_words:${#title}:3}
 grep -qF "$first_words" "$E2E_TMP/texts-welcome.txt" || fail "the welcome box does not read \"$first_words\" to a screen reader"
 if [[ -n $ocr ]]; then
   ocr "$box" "$E2E_TMP/welcome-ocr.txt"
@@ -112,7 +121,8 @@ if [[ -n $ocr ]]; then
     loose=$(grep '[[:alpha:]]\{3\}' "$E2E_TMP/welcome-ocr.txt" | grep -v '[][|]' | grep -vc '^[Il({]' || true)
     ((total >= 15 && loose * 10 <= total)) || fail "the welcome box's lines read without brackets: $loose of $total"
   else
-    grep -q "${first_words%% *}" "$E2E_TMP/welcome-ocr.txt" || fail "OCR does not read \"${first_words%% *}\" in the welcome box"
+    tr -d ' ' <"$E2E_TMP/welcome-ocr.txt" | grep -qF "$ocr_word" ||
+      fail "OCR does not read \"$ocr_word\" in the welcome box: $(head -3 "$E2E_TMP/welcome-ocr.txt" | tr '\n' ' ')"
   fi
 fi
 dismiss_boxes "$title"
@@ -123,7 +133,7 @@ await_settled
 caption=$(xprop -id "$WIN" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
 [[ $caption == *"$title" ]] || fail "the caption does not end with the program's name: $caption"
 case $mode in
-de) [[ $caption != *"a fresh star"* ]] || fail "the caption is English: $caption" ;;
+de | ja | ru) [[ $caption != *"a fresh star"* ]] || fail "the caption is English: $caption" ;;
 ar) [[ $caption == *$'\u2068'"$title"$'\u2069'* ]] || fail "the caption's program name is not isolated: $caption" ;;
 pseudo) bracketed "$caption" || fail "the caption is not from the catalogue: $caption" ;;
 esac
@@ -272,6 +282,14 @@ if lpstat -d 2>/dev/null | grep -q ': PDF$'; then
   fi
   case $mode in
   de) grep -qF "$first_words" "$E2E_TMP/page-text.txt" || fail "the printed page does not read \"$first_words\"" ;;
+  # The print queue's PDF keeps Cyrillic letters in fonts without their
+  # Unicode names: the page is read as a reader sees it, by OCR.
+  ru) pdftoppm -r 150 -png -singlefile "$page" "$E2E_TMP/page" 2>/dev/null
+    tesseract "$E2E_TMP/page.png" - -l rus --psm 6 2>/dev/null >"$E2E_TMP/page-ocr.txt" || true
+    grep -qF "$first_words" "$E2E_TMP/page-ocr.txt" ||
+      fail "the printed page does not read \"$first_words\": $(head -3 "$E2E_TMP/page-ocr.txt" | tr '\n' ' ')" ;;
+  ja) tr -d ' ' <"$E2E_TMP/page-text.txt" | grep -qF "${first_words// /}" ||
+    fail "the printed page does not read \"$first_words\": $(head -3 "$E2E_TMP/page-text.txt")" ;;
   # Arabic comes out of the PDF in the shapes it is drawn with (presentation
   # forms), not as the text's letters: counted, not compared.
   ar) letters=$(/usr/bin/python3 -c 'import sys, re; print(len(re.findall("[\u0600-\u06ff\ufb50-\ufdff\ufe70-\ufeff]", open(sys.argv[1], encoding="utf-8").read())))' "$E2E_TMP/page-text.txt")
