@@ -29,8 +29,8 @@ PACKAGES=(
   inotify-tools
   # desktop integration checks and the Debian package
   desktop-file-utils appstream dpkg-dev lintian man-db
-  # the manual pages are written in POD
-  perl
+  # the manual pages are written in POD, and translated with po4a
+  perl po4a
   # the accessibility end-to-end tests: the AT-SPI registry, a session bus, a
   # client, and a real screen reader; a player who reads the steps by OCR
   at-spi2-core dbus python3-pyatspi orca tesseract-ocr tesseract-ocr-eng python3-pil
