@@ -159,7 +159,8 @@ board_as_dealt() {
     [[ $verb == drop ]] && break
     [[ $verb == expect ]] || continue
     x=$((board_x + x)) y=$((board_y + y))
-    ((x >= bx && x < bx + bw && y >= by && y < by + bh)) && continue
+    # The box's border and shadow (a few pixels round its face) hide a line too.
+    ((x >= bx - 4 && x < bx + bw + 4 && y >= by - 4 && y < by + bh + 4)) && continue
     has_colour "$shot" "$x" "$y" "$colour" "a line as dealt" || return 1
   done <"$E2E_TMP/plan"
 }
