@@ -61,11 +61,13 @@ def relay(client):
                     carried += len(data) if counted else 0
                     if counted and carried > limit:
                         page_sent.set()
-                    sink.sendall(data)
                     if not counted and page_sent.is_set() and b"HTTP/1.1 200" in data and not muted.is_set():
                         # The rest of this answer still comes; no request after it gets through.
+                        # Muted before the answer goes on: a program that asks again the
+                        # moment it has the answer must not slip a request past the mute.
                         print("muted CUPS after it answered the page", flush=True)
                         muted.set()
+                    sink.sendall(data)
                     continue
                 carried += len(data) if counted else 0
                 if counted and carried > limit:
