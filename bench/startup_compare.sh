@@ -2,19 +2,26 @@
 # Start-up, memory and the command line's print against their floors, side by
 # side in one process tree, rounds interleaved:
 #   - start-up: from the fork to the last change of the screen before it
-#     settles (X DAMAGE, bench/xready.c), wall and CPU, and the peak memory
-#     (VmHWM) then, of pravell4 and pravell6 against a bare Qt window and the
-#     bare window under a message box with the welcome text, at 1280x1024 and
-#     3840x2160, without a window manager and under openbox;
+#     settles (X DAMAGE, bench/xready.c), wall and CPU (all threads), the CPU
+#     two seconds after that (what the start left for later: the start sound
+#     playing), and the peak memory (VmHWM), of pravell4 and pravell6 against
+#     a bare Qt window and the bare window under a message box with the
+#     welcome text, at 1280x1024 and 3840x2160, without a window manager and
+#     under openbox, without a sound server and with one (the start sound
+#     then really plays);
 #   - the peak memory once the print preview is open;
 #   - "pravell4 /p FILE" against "lp" of a page of the same kind plus the
 #     wait until CUPS reports that job completed (needs the cups-pdf queue
 #     as the default printer: scripts/start-test-services.sh).
-# Prints a Markdown table; ratios are of medians. Quote ratios, not times:
-# the machines are shared.
+# Prints Markdown tables. Start-up ratios are taken round by round (each
+# program against the floor started just before it), then their median with
+# the interquartile range beside it, so that a noisy moment moves one ratio,
+# not the verdict; the other tables' ratios are of medians. Quote ratios, not
+# times: the machines are shared.
 #
 #   bench/startup_compare.sh [BUILD_DIR] [ROUNDS]
-# SIZES, DESKTOPS and PARTS (start preview print) narrow it down.
+# SIZES, DESKTOPS, SOUNDS (off on) and PARTS (start preview print) narrow it
+# down.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
@@ -34,6 +41,14 @@ command_for() {
 }
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
+# per_round A B: the median of the ratios A[i] / B[i] of two lists of the same
+# rounds, and their interquartile range: "1.04 (0.98-1.09)".
+per_round() {
+  paste <(tr ' ' '\n' <<<"$1" | grep -v '^$') <(tr ' ' '\n' <<<"$2" | grep -v '^$') |
+    awk '$2 > 0 {print $1 / $2}' | sort -g | awk '
+      function at(p,  i, f) { i = 1 + (NR - 1) * p; f = int(i); return (f >= NR) ? a[NR] : a[f] + (i - f) * (a[f + 1] - a[f]) }
+      {a[NR] = $1} END { if (NR) printf "%.2f (%.2f-%.2f)", at(0.5), at(0.25), at(0.75) }'
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0) ? a / b : 0 }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
@@ -60,11 +75,12 @@ preview_peak_kb() {
   echo "$kb"
 }
 
-echo "| screen | desktop | program | start-up wall (ms) | CPU (ms) | peak memory (MiB) | wall / bare+welcome | CPU / bare+welcome | memory / bare |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| screen | desktop | sound server | program | wall (ms) | CPU (ms) | CPU 2 s later (ms) | peak memory (MiB) | wall / bare+welcome | CPU / bare+welcome | CPU 2 s later / bare+welcome | memory / bare |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 preview_rows=()
 sizes=(${SIZES:-1280x1024 3840x2160})
 desktops=(${DESKTOPS:-none openbox})
+sounds=(${SOUNDS:-off on})
 parts=" ${PARTS:-start preview print} "
 # The start-up rounds give the preview its bare window's peak as a base.
 [[ $parts == *" start "* || $parts == *" preview "* ]] || sizes=()
@@ -72,22 +88,33 @@ for size in "${sizes[@]}"; do
   for desktop in "${desktops[@]}"; do
     start_xvfb 24 "$size"
     [[ $desktop == openbox ]] && start_openbox
-    declare -A wall=() cpu=() peak=()
-    for round in $(seq 1 "$rounds"); do
-      for name in "${names[@]}"; do
-        # shellcheck disable=SC2046
-        read -r ready _ _ _ hwm _ ready_cpu _ < <("$xready" 2000 - -- $(command_for "$name"))
-        wall[$name]+="$ready "
-        cpu[$name]+="$ready_cpu "
-        peak[$name]+="$hwm "
+    for sound in "${sounds[@]}"; do
+      [[ $sound == on ]] && start_pulse
+      declare -A wall=() cpu=() later=() peak=()
+      for round in $(seq 1 "$rounds"); do
+        for name in "${names[@]}"; do
+          # shellcheck disable=SC2046
+          read -r ready _ _ _ hwm _ ready_cpu _ after_cpu < <(XREADY_AFTER_MS=2000 "$xready" 2000 - -- $(command_for "$name"))
+          wall[$name]+="$ready "
+          cpu[$name]+="$ready_cpu "
+          later[$name]+="$after_cpu "
+          peak[$name]+="$hwm "
+        done
       done
-    done
-    base_wall=$(median <<<"${wall[bare+welcome]}")
-    base_cpu=$(median <<<"${cpu[bare+welcome]}")
-    base_kb=$(median <<<"${peak[bare]}")
-    for name in "${names[@]}"; do
-      w=$(median <<<"${wall[$name]}") c=$(median <<<"${cpu[$name]}") k=$(median <<<"${peak[$name]}")
-      echo "| $size | $desktop | $name | $w | $c | $(mib "$k") | $(ratio "$w" "$base_wall") | $(ratio "$c" "$base_cpu") | $(ratio "$k" "$base_kb") |"
+      base_kb=$(median <<<"${peak[bare]}")
+      for name in "${names[@]}"; do
+        w=$(median <<<"${wall[$name]}") c=$(median <<<"${cpu[$name]}") l=$(median <<<"${later[$name]}")
+        k=$(median <<<"${peak[$name]}")
+        echo "| $size | $desktop | $sound | $name | $w | $c | $l | $(mib "$k") |" \
+          "$(per_round "${wall[$name]}" "${wall[bare+welcome]}") |" \
+          "$(per_round "${cpu[$name]}" "${cpu[bare+welcome]}") |" \
+          "$(per_round "${later[$name]}" "${later[bare+welcome]}") | $(ratio "$k" "$base_kb") |"
+      done
+      if [[ $sound == on ]]; then
+        stop_pulse
+        E2E_PULSE=
+        for _ in $(seq 1 50); do pulseaudio --check 2>/dev/null || break; sleep 0.1; done
+      fi
     done
     for program in pravell4 pravell6; do
       [[ $parts == *" preview "* ]] || continue

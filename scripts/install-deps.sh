@@ -9,7 +9,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # the fuzz targets: clang with its libFuzzer
   clang
-  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libcups2-dev zlib1g-dev libpulse-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-shm0-dev libcups2-dev zlib1g-dev libpulse-dev
   # the start-up benchmark's damage timer (bench/xready.c)
   libx11-dev libxext-dev libxdamage-dev libxtst-dev
   # Qt 6: widgets, printing, and the offscreen platform for tests; libwayland-client

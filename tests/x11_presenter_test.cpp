@@ -1,8 +1,9 @@
 // The view's surface put straight onto an X11 window: what the window holds
 // afterwards, read back from the X server, is the surface pixel for pixel,
 // with the overlay on it where it was painted and white where the surface
-// does not reach. Run in a real X server (xvfb-run), at device pixel ratios
-// 1 and 1.5, and at 16 bits, where no presenter may be made at all.
+// does not reach; from ordinary memory and from memory the server shares.
+// Run in a real X server (xvfb-run), at device pixel ratios 1 and 1.5, and
+// at 16 bits, where no presenter may be made at all.
 #include "DeviceSurface.h"
 #include "Desktop.h"
 
@@ -99,6 +100,21 @@ void PaintOverlay(QPainter& painter)
     painter.fillRect(kOverlayBox, QColor(255, 0, 255));
 }
 
+// Every device pixel of the window against what it should show; the first
+// wrong one named.
+void ExpectWindowShows(QWidget& window, const QImage& expected)
+{
+    const QImage shown = ReadWindow(window);
+    ASSERT_EQ(shown.size(), expected.size());
+    int wrong = 0;
+    QPoint first;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF) && !wrong++)
+                first = QPoint(x, y);
+    EXPECT_EQ(wrong, 0) << "first wrong device pixel at " << first.x() << "," << first.y();
+}
+
 TEST(X11Presenter, WindowHoldsTheSurfaceWithTheOverlayOnTopAndWhiteBeyond)
 {
     Window window;
@@ -111,62 +127,76 @@ TEST(X11Presenter, WindowHoldsTheSurfaceWithTheOverlayOnTopAndWhiteBeyond)
     ASSERT_NE(presenter, nullptr);
     ShowAndWait(window);
     const qreal ratio = window.devicePixelRatioF();
-    // The surface leaves the window's bottom 100 logical rows uncovered.
-    DeviceSurface surface(window.width(), window.height() - 100, 32, ratio);
-    FillPattern(surface);
 
-    struct Case
+    struct Memory
     {
         const char* what;
-        bool overlay;
+        PixelMemorySource source;
     };
-    for (const Case& c : {Case{"straight from the surface", false}, Case{"through the bands", true}})
+    const PixelMemorySource shared = X11SharedPixelSource(&window);
+    ASSERT_TRUE(shared) << "Xvfb offers MIT-SHM";
+    for (const Memory& memory : {Memory{"ordinary memory", {}}, Memory{"memory shared with the server", shared}})
     {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(presenter->Show(&surface, window.rect(),
-                                    c.overlay ? X11Presenter::OverlayPainter(PaintOverlay) : nullptr));
-        const QImage shown = ReadWindow(window);
-        ASSERT_FALSE(shown.isNull());
-        QImage expected = shown.copy();
+        SCOPED_TRACE(memory.what);
+        // The surface leaves the window's bottom 100 logical rows uncovered.
+        DeviceSurface surface(window.width(), window.height() - 100, 32, ratio, memory.source);
+        EXPECT_EQ(surface.Memory() != nullptr, bool(memory.source)) << "the server attached our memory";
+        FillPattern(surface);
+
+        struct Case
+        {
+            const char* what;
+            bool overlay;
+        };
+        for (const Case& c : {Case{"straight from the surface", false}, Case{"through the bands", true}})
+        {
+            SCOPED_TRACE(c.what);
+            ASSERT_TRUE(presenter->Show(&surface, window.rect(),
+                                        c.overlay ? X11Presenter::OverlayPainter(PaintOverlay) : nullptr));
+            QImage expected(window.size() * ratio, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            {
+                QPainter painter(&expected);
+                painter.drawImage(0, 0, surface.Image());
+                if (c.overlay)
+                {
+                    painter.scale(ratio, ratio);
+                    PaintOverlay(painter);
+                }
+            }
+            ExpectWindowShows(window, expected);
+        }
+        // A part of the surface drawn again, shown alone: that part changes in
+        // the window, nothing else does (the rings of the last paint stay until
+        // their own paint, as any part not asked for).
+        const QImage before = ReadWindow(window);
+        const QRect part(100, 300, 37, 41);
+        surface.Image().fill(Qt::black);
+        ASSERT_TRUE(presenter->Show(&surface, part, nullptr));
+        QImage expected = before.copy();
+        {
+            QPainter painter(&expected);
+            painter.fillRect(surface.DeviceArea(part), Qt::black);
+        }
+        ExpectWindowShows(window, expected);
+
+        // The overlay reached the window only: the surface is as it was drawn.
+        const QPoint inside = surface.DeviceRect(kOverlayBox.center().x(), kOverlayBox.center().y()).topLeft();
+        EXPECT_EQ(surface.Image().pixel(inside) & 0xFFFFFF, 0u);
+
+        // A copy of the image taken while it is drawn on gives the surface
+        // bits of its own: what is shown is still what was drawn last.
+        const QImage held = surface.Image();
+        surface.Image().fill(Qt::red);
+        ASSERT_TRUE(presenter->Show(&surface, window.rect(), nullptr));
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
             painter.drawImage(0, 0, surface.Image());
-            if (c.overlay)
-            {
-                painter.scale(ratio, ratio);
-                PaintOverlay(painter);
-            }
         }
-        int wrong = 0;
-        QPoint first;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF) && !wrong++)
-                    first = QPoint(x, y);
-        EXPECT_EQ(wrong, 0) << "first wrong device pixel at " << first.x() << "," << first.y();
+        ExpectWindowShows(window, expected);
+        EXPECT_EQ(held.pixel(0, 0) & 0xFFFFFF, 0u) << "the copy kept its pixels";
     }
-    // A part of the surface drawn again, shown alone: that part changes in
-    // the window, nothing else does (the rings of the last paint stay until
-    // their own paint, as any part not asked for).
-    const QImage before = ReadWindow(window);
-    const QRect part(100, 300, 37, 41);
-    surface.Image().fill(Qt::black);
-    ASSERT_TRUE(presenter->Show(&surface, part, nullptr));
-    const QImage after = ReadWindow(window);
-    const QRect device = surface.DeviceArea(part);
-    int wrong = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-        {
-            const QRgb want = device.contains(x, y) ? 0 : before.pixel(x, y) & 0xFFFFFF;
-            wrong += (after.pixel(x, y) & 0xFFFFFF) != want;
-        }
-    EXPECT_EQ(wrong, 0) << "pixels wrong after showing a part";
-
-    // The overlay reached the window only: the surface is as it was drawn.
-    const QPoint inside = surface.DeviceRect(kOverlayBox.center().x(), kOverlayBox.center().y()).topLeft();
-    EXPECT_EQ(surface.Image().pixel(inside) & 0xFFFFFF, 0u);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 //   CaptionBar       the frame's own title bar where nobody draws one
 //   ColourScheme     the desktop's light or dark preference, followed
 //   X11Presenter     a view's pixels straight onto an X11 window
+//   X11SharedPixels  a view's surface in memory the X server reads itself
 //   DisplayChecks    a display that does not answer, or goes away, and the
 //                    way out of main
 //   QuietStyle       the desktop's style without its costly icons
@@ -29,3 +30,4 @@
 #include "QuietStyle.h"
 #include "ServerDecorations.h"
 #include "X11Presenter.h"
+#include "X11SharedPixels.h"

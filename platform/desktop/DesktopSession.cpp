@@ -60,7 +60,8 @@ bool X11WindowManagerRunning()
     if (!c)
         return false;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    // An atom never changes on a connection, and there is one connection.
+    static const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
     const xcb_window_t wm = SupportingWindow(c, root, check);
     return wm != XCB_WINDOW_NONE && SupportingWindow(c, wm, check) == wm;
 }
@@ -110,7 +111,7 @@ void SetMotifHints(QWidget* frame, DWORD style)
     if (style & WS_MAXIMIZEBOX)
         decorations |= kMwmDecorMaximize;
     const std::array<std::uint32_t, 5> hints = {kMwmHintsFunctions | kMwmHintsDecorations, functions, decorations, 0, 0};
-    const xcb_atom_t atom = Atom(c, "_MOTIF_WM_HINTS");
+    static const xcb_atom_t atom = Atom(c, "_MOTIF_WM_HINTS");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(frame->winId()), atom, atom, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());
     xcb_flush(c);
@@ -166,6 +167,17 @@ WindowSystem CurrentWindowSystem()
     return WindowSystem::Offscreen;
 }
 
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool OnOffscreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"));
+}
+
 void ApplyFrameDecorations(QWidget* frame, DWORD style)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -215,7 +227,7 @@ void ActivateFrame(QWidget* frame)
 
 QSize ScreensExtent()
 {
-    if (CurrentWindowSystem() == WindowSystem::Offscreen)
+    if (OnOffscreen())
         return {};
     QRect all;
     for (const QScreen* screen : QGuiApplication::screens())

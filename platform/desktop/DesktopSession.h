@@ -18,7 +18,12 @@ enum class WindowSystem
     Wayland,     // the compositor answers it
 };
 
+// Asks the X server whether a window manager runs: a few round trips.
 WindowSystem CurrentWindowSystem();
+// The same questions where the window manager does not matter, from Qt's
+// platform alone: nothing asked of the server.
+bool OnWayland();
+bool OnOffscreen();
 
 // Asks the window manager for the decorations the frame's style allows: a
 // caption, and buttons or a sizing border only when the style has their bits.

@@ -245,7 +245,7 @@ void DialogLayer::paintEvent(QPaintEvent*)
 
 DialogOverFrame::DialogOverFrame(QDialog& dialog)
 {
-    if (CurrentWindowSystem() != WindowSystem::Wayland)
+    if (!OnWayland())
         return;
     QWidget* frame = dialog.parentWidget() ? dialog.parentWidget()->window() : MainFrameWidget();
     if (frame && frame->isVisible())
@@ -263,7 +263,7 @@ DialogOverFrame::~DialogOverFrame()
 
 void CentreOverFrame(QWidget& dialog)
 {
-    if (!dialog.isWindow() || CurrentWindowSystem() == WindowSystem::Wayland)
+    if (!dialog.isWindow() || OnWayland())
         return;
     QWidget* frame = dialog.parentWidget() ? dialog.parentWidget()->window() : MainFrameWidget();
     if (!frame || frame == &dialog || !frame->isVisible())

@@ -77,7 +77,7 @@ private:
         if (bounded == window->size())
             return;
         window->resize(bounded);
-        if (CurrentWindowSystem() == WindowSystem::Wayland)
+        if (OnWayland())
             return;  // a Wayland client cannot place itself
         // And back inside the work area, decorations and all: a top-level
         // window's position is its frame's.

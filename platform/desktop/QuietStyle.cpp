@@ -101,8 +101,13 @@ QIcon QuietStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
 {
     for (const ButtonIcon& button : kButtonIcons)
     {
-        // A desktop with an icon theme gives its own; Qt's style asks it first.
-        if (button.which != which || QIcon::hasThemeIcon(QLatin1String(button.themeName)))
+        // A desktop with an icon theme gives its own; Qt's style asks it
+        // first. Without a theme there is nothing to ask: looking would read
+        // the fallback theme's index through QSettings, the costliest part of
+        // the welcome box.
+        if (button.which != which)
+            continue;
+        if (!QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(QLatin1String(button.themeName)))
             continue;
         const QIcon icon = ReadButtonIcon(button.file);
         if (!icon.isNull())

@@ -1,6 +1,7 @@
 #include "X11Presenter.h"
 
 #include "DeviceSurface.h"
+#include "X11SharedPixels.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <qguiapplication_platform.h>
 
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -228,6 +230,19 @@ void X11Presenter::Put(const DeviceSurface& surface, const QRect& deviceArea, co
         return;
     const int width = area.width();
     const std::size_t rowBytes = std::size_t(width) * 4;
+    // Pixels the server shares with us: it reads them where they are. Not
+    // once a copy of the image was written to, which gave the image bits of
+    // its own.
+    const std::uint32_t segment = X11SharedSegment(surface.Memory(), m_connection);
+    if (!overlay && segment && image.constBits() == surface.Memory()->Bits())
+    {
+        xcb_shm_put_image(Connection(m_connection), m_gcWindow, m_gc, static_cast<std::uint16_t>(image.width()),
+                          static_cast<std::uint16_t>(image.height()), static_cast<std::uint16_t>(area.x()),
+                          static_cast<std::uint16_t>(area.y()), static_cast<std::uint16_t>(width),
+                          static_cast<std::uint16_t>(area.height()), static_cast<std::int16_t>(area.x()),
+                          static_cast<std::int16_t>(area.y()), m_depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+        return;
+    }
     if (!overlay && area.width() == image.width() && std::size_t(image.bytesPerLine()) == rowBytes)
     {
         // Whole rows lie one after another in the surface: straight from it,

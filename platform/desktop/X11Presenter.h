@@ -17,7 +17,9 @@ class QWidget;
 // the game draws and reads back are the only full-size copy of the board in
 // the program: Qt's window buffer never holds the view's part of the window.
 //
-// Whole rows go out straight from the surface. Anything else goes a band of
+// A surface in memory the server shares (X11SharedPixels) is read by the
+// server where it is. Otherwise whole rows go out straight from the surface.
+// Anything else, and whatever has something laid over it, goes a band of
 // rows at a time through a small reused buffer, where what the view lays
 // over the board (rings, labels) is painted on the way: the surface itself
 // never holds them.

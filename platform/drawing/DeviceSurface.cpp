@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,11 +22,12 @@ COLORREF FromQRgb(QRgb c)
 
 }  // namespace
 
-DeviceSurface::DeviceSurface(int width, int height, int depth, double scale)
+DeviceSurface::DeviceSurface(int width, int height, int depth, double scale, PixelMemorySource memory)
     : m_width(std::max(width, 0))
     , m_height(std::max(height, 0))
     , m_scale(std::clamp(scale, 1.0 / 64, 8.0))
     , m_colors(depth)
+    , m_memorySource(std::move(memory))
 {
     Resize(m_width, m_height);
 }
@@ -36,7 +38,15 @@ void DeviceSurface::Resize(int width, int height)
     m_height = std::max(height, 0);
     const int deviceWidth = static_cast<int>(std::ceil(m_width * m_scale));
     const int deviceHeight = static_cast<int>(std::ceil(m_height * m_scale));
-    m_image = QImage(std::max(deviceWidth, 1), std::max(deviceHeight, 1), QImage::Format_RGB32);
+    const int w = std::max(deviceWidth, 1), h = std::max(deviceHeight, 1);
+    const std::size_t rowBytes = std::size_t(w) * 4;
+    std::unique_ptr<PixelMemory> memory = m_memorySource ? m_memorySource(rowBytes * std::size_t(h)) : nullptr;
+    // The old image lets go of the old memory before that goes.
+    if (memory)
+        m_image = QImage(memory->Bits(), w, h, qsizetype(rowBytes), QImage::Format_RGB32);
+    else
+        m_image = QImage(w, h, QImage::Format_RGB32);
+    m_memory = std::move(memory);
     Clear(RGB(255, 255, 255));
     m_dirty = QRect(0, 0, m_width, m_height);
 }

@@ -4,6 +4,7 @@
 
 #include "AfxDefs.h"
 #include "ColorDevice.h"
+#include "PixelMemory.h"
 
 #include <QImage>
 #include <QRect>
@@ -21,7 +22,7 @@
 class DeviceSurface
 {
 public:
-    DeviceSurface(int width, int height, int depth, double scale = 1.0);
+    DeviceSurface(int width, int height, int depth, double scale = 1.0, PixelMemorySource memory = {});
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -35,6 +36,10 @@ public:
     // Device pixels, always 32-bit RGB; only device colours are ever stored.
     QImage& Image() { return m_image; }
     const QImage& Image() const { return m_image; }
+    // Where the pixels live when a memory source gave them; none otherwise.
+    // A copy of Image() that was written to has left it: check that its bits
+    // are still these before showing them from there.
+    const PixelMemory* Memory() const { return m_memory.get(); }
 
     // A new size loses the content, as a resized window does.
     void Resize(int width, int height);
@@ -55,6 +60,8 @@ private:
     int m_height;
     double m_scale;
     ColorDevice m_colors;
+    PixelMemorySource m_memorySource;
+    std::unique_ptr<PixelMemory> m_memory;  // outlives m_image, which points into it
     QImage m_image;
     QRect m_dirty;
 };

@@ -34,11 +34,12 @@ int CellOf(const QFont& font)
 
 // Chooses the largest pixel size whose cell (ascent plus descent, in whole
 // pixels) is no taller than the wanted cell height.
+// Every size tried makes a font engine of its own (fontconfig asked, the face
+// set up), so the search starts where the sans faces put it: their cell is
+// about 1.15 times the pixel size. The walks make it exact for any face.
 void SetCellHeight(QFont& font, int cellHeight)
 {
-    font.setPixelSize(cellHeight);
-    const int probe = CellOf(font);
-    int size = probe > 0 ? std::max(1, cellHeight * cellHeight / probe) : cellHeight;
+    int size = std::max(1, cellHeight * 100 / 115);
     font.setPixelSize(size);
     while (size > 1 && CellOf(font) > cellHeight)
         font.setPixelSize(--size);

@@ -116,7 +116,7 @@ void CView::OnWindowResized()
     const int depth = seamDepth ? seamDepth : ScreenDepth(m_pWidget);
     bool changed = true;
     if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth)
-        m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio);
+        m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio, X11SharedPixelSource(m_pWidget));
     else if (m_pSurface->Width() != width || m_pSurface->Height() != height)
         m_pSurface->Resize(width, height);
     else

@@ -3,12 +3,16 @@
 #include <pulse/simple.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -101,6 +105,80 @@ struct PulseSimple
     }
 };
 
+bool IsSocket(const std::string& path)
+{
+    struct stat st{};
+    return stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Whether a client configuration names a server (default-server = ...).
+bool NamesServer(const std::string& path)
+{
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+    {
+        const std::size_t key = line.find_first_not_of(" \t");
+        if (key == std::string::npos || line.compare(key, 14, "default-server") != 0)
+            continue;
+        const std::size_t equals = line.find('=', key + 14);
+        if (equals != std::string::npos && line.find_first_not_of(" \t\r", equals + 1) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SoundServerMayAnswer(bool mayStartOne)
+{
+    // Where the sound library looks for a server, in its order: one named in
+    // the environment or in a client configuration, then the user's own
+    // socket, then the system-wide one; failing those, it starts one itself
+    // where it may. A socket of a server that is not running (a desktop's
+    // session manager starts it on the first connection) counts.
+    if (!Environment("PULSE_SERVER").empty())
+        return true;
+    const std::string home = Environment("HOME");
+    const std::string config = Environment("XDG_CONFIG_HOME").empty() ? home + "/.config" : Environment("XDG_CONFIG_HOME");
+    for (const std::string& conf : {Environment("PULSE_CLIENTCONFIG"), config + "/pulse/client.conf",
+                                    home + "/.pulse/client.conf", std::string("/etc/pulse/client.conf")})
+        if (!conf.empty() && NamesServer(conf))
+            return true;
+    std::string machine;
+    for (const char* idFile : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
+        if (std::ifstream id(idFile); id && std::getline(id, machine) && !machine.empty())
+            break;
+    std::vector<std::string> sockets = {"/run/pulse/native", "/var/run/pulse/native"};
+    if (const std::string runtime = Environment("PULSE_RUNTIME_PATH"); !runtime.empty())
+        sockets.push_back(runtime + "/native");
+    if (const std::string runtime = Environment("XDG_RUNTIME_DIR"); !runtime.empty())
+        sockets.push_back(runtime + "/pulse/native");
+    // Without a runtime directory the library keeps its socket in a folder
+    // that a link in the configuration names.
+    if (!machine.empty() && !home.empty())
+        for (const std::string& link : {config + "/pulse/" + machine + "-runtime", home + "/.pulse/" + machine + "-runtime"})
+            sockets.push_back(link + "/native");
+    for (const std::string& socket : sockets)
+        if (IsSocket(socket))
+            return true;
+    return mayStartOne;
+}
+
+bool SoundServerMayAnswer()
+{
+    // The library starts a server only for a user other than root, and only
+    // where the server is installed.
+    return SoundServerMayAnswer(geteuid() != 0 && access("/usr/bin/pulseaudio", X_OK) == 0);
+}
+
+namespace {
+
 // The sound thread. The user interface only hands clips over and never waits:
 // connecting to the sound server and playing happen here, so a server that
 // hangs (stopped, overloaded) leaves the program silent but responsive. The
@@ -143,7 +221,7 @@ private:
 
     void Run()
     {
-        const bool loaded = m_pulse.Load();
+        bool loaded = false;
         for (;;)
         {
             Clip clip;
@@ -153,6 +231,11 @@ private:
                 clip = std::move(*m_next);
                 m_next.reset();
             }
+            // No server anywhere: silence, without loading the library (a
+            // few milliseconds of the start). One may come later; the next
+            // clip looks again.
+            if (!loaded && SoundServerMayAnswer())
+                loaded = m_pulse.Load();
             if (loaded)
                 Play(clip);
         }

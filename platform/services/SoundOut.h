@@ -14,3 +14,10 @@ bool AfxIsWave(const void* image, std::size_t size);
 // read; a server that is missing or does not answer means silence, not an
 // error.
 bool AfxPlayWave(const void* image, std::size_t size, const char* program);
+
+// Whether a sound server may answer: one is named (the environment, a client
+// configuration), a socket of one exists, or, failing those, the library may
+// start one (`mayStartOne`; the overload without it asks the system). Where
+// none can, playing is silence without loading the sound library.
+bool SoundServerMayAnswer(bool mayStartOne);
+bool SoundServerMayAnswer();

@@ -32,7 +32,7 @@ FrameWidget::FrameWidget(CFrameWnd* frame)
     // Qt's own decorations would carry three buttons and a sizing border, so
     // the frame goes without them and draws its caption itself.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (CurrentWindowSystem() == WindowSystem::Wayland && !CompositorDrawsDecorations())
+    if (OnWayland() && !CompositorDrawsDecorations())
     {
         flags |= Qt::FramelessWindowHint;
         auto* top = new QWidget;
