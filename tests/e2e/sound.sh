@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The start sound reaches a real audio server: a PulseAudio null sink's monitor
 # records while the program starts, until the chime is heard (or 10 s pass).
-# Usage: sound.sh PROGRAM
+# With "first", the chime begins before the welcome box maps (sound_first.py).
+# Usage: sound.sh PROGRAM [first]
 source "$(dirname "$0")/lib.sh"
 e2e_program "$1"
 
 start_pulse
 start_xvfb 24
+if [[ ${2:-} == first ]]; then
+  python3 "$(dirname "$0")/sound_first.py" "$program" "$title" || fail "$name: see above"
+  exit 0
+fi
 raw=(-t raw -r 44100 -e signed -b 16 -c 2)
 parec -d nul.monitor --format=s16le --rate=44100 --channels=2 --raw >"$E2E_TMP/rec.raw" &
 E2E_PIDS+=($!)
