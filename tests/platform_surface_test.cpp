@@ -1,5 +1,6 @@
 // The drawing surface: what each operation puts on which pixels, at every depth.
 #include "CDC.h"
+#include "DeviceSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,42 @@ TEST_P(SurfaceDepth, PixelsReadBackAsTheNearestColour)
     EXPECT_EQ(dc.GetPixel(-1, 0), CLR_INVALID);
     EXPECT_EQ(dc.GetPixel(0, 10), CLR_INVALID);
     dc.SetPixel(50, 50, kRed);  // outside: ignored
+}
+
+TEST_P(SurfaceDepth, ClearLeavesNothingOfWhatWasDrawnBefore)
+{
+    // A surface cleared and not written since is not filled again (every
+    // paint clears first); each way of writing must undo that.
+    struct Case
+    {
+        const char* what;
+        void (*draw)(CDC&);
+    };
+    const Case cases[] = {
+        {"a pen", [](CDC& dc) {
+             dc.MoveTo(0, 5);
+             dc.LineTo(40, 5);
+         }},
+        {"a pixel", [](CDC& dc) { dc.SetPixel(5, 5, kRed); }},
+        {"a flood fill", [](CDC& dc) {
+             CBrush red(kRed);
+             dc.SelectObject(&red);
+             dc.FloodFill(5, 5, RGB(0, 0, 0));
+         }},
+        {"the image itself", [](CDC& dc) { dc.Surface()->Image().fill(Qt::red); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CSurfaceDC dc(40, 40, GetParam());
+        dc.Surface()->Clear(kWhite);
+        c.draw(dc);
+        EXPECT_NE(dc.GetPixel(5, 5), kWhite) << "the case drew nothing";
+        dc.Surface()->Clear(kWhite);
+        EXPECT_EQ(dc.GetPixel(5, 5), kWhite);
+        dc.Surface()->Clear(kRed);
+        EXPECT_EQ(dc.GetPixel(5, 5), dc.GetNearestColor(kRed)) << "another colour is always filled";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, SurfaceDepth, ::testing::Values(32, 16),

@@ -47,6 +47,7 @@ void DeviceSurface::Resize(int width, int height)
     else
         m_image = QImage(w, h, QImage::Format_RGB32);
     m_memory = std::move(memory);
+    m_cleared = false;
     Clear(RGB(255, 255, 255));
     m_dirty = QRect(0, 0, m_width, m_height);
 }
@@ -66,7 +67,11 @@ QRect DeviceSurface::DeviceArea(const QRect& logical) const
 
 void DeviceSurface::Clear(COLORREF color)
 {
-    m_image.fill(ToQRgb(m_colors.Nearest(color)));
+    const QRgb value = ToQRgb(m_colors.Nearest(color));
+    if (!m_cleared || m_clearedTo != value)
+        m_image.fill(value);
+    m_cleared = true;
+    m_clearedTo = value;
     MarkDirty(QRect(0, 0, m_width, m_height));
 }
 
@@ -84,6 +89,7 @@ void DeviceSurface::SetPixel(int x, int y, COLORREF color)
         return;
     const QRgb value = ToQRgb(m_colors.Nearest(color));
     const QRect device = DeviceRect(x, y);
+    m_cleared = false;
     for (int dy = device.top(); dy <= device.bottom(); ++dy)
     {
         QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(dy));
@@ -105,6 +111,7 @@ bool DeviceSurface::FloodFill(int x, int y, COLORREF border, COLORREF fill)
     const std::size_t stride = static_cast<std::size_t>(m_image.bytesPerLine()) / sizeof(QRgb);
     auto at = [&](int px, int py) -> QRgb& { return pixels[static_cast<std::size_t>(py) * stride + static_cast<std::size_t>(px)]; };
 
+    m_cleared = false;
     const QPoint seed = DeviceRect(x, y).topLeft();
     const int sx = seed.x(), sy = seed.y();
     if ((at(sx, sy) & 0x00FFFFFF) == stop)

@@ -34,7 +34,12 @@ public:
     const ColorDevice& Colors() const { return m_colors; }
 
     // Device pixels, always 32-bit RGB; only device colours are ever stored.
-    QImage& Image() { return m_image; }
+    // Whoever asks for them to write may change any of them.
+    QImage& Image()
+    {
+        m_cleared = false;
+        return m_image;
+    }
     const QImage& Image() const { return m_image; }
     // Where the pixels live when a memory source gave them; none otherwise.
     // A copy of Image() that was written to has left it: check that its bits
@@ -64,5 +69,10 @@ private:
     std::unique_ptr<PixelMemory> m_memory;  // outlives m_image, which points into it
     QImage m_image;
     QRect m_dirty;
+    // Nothing written since the last Clear: clearing again to the same
+    // colour (every paint starts so, the first right after the surface was
+    // made) writes no pixel.
+    bool m_cleared = false;
+    QRgb m_clearedTo = 0;
 };
 
