@@ -11,6 +11,7 @@
 #include "Resources.h"
 #include "ProfileFile.h"
 #include "ProgramEnd.h"
+#include "SoundOut.h"
 #include "PrintService.h"
 #include "StandardError.h"
 #include "WholeFile.h"
@@ -302,6 +303,8 @@ int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!DisplayAvailable(program.c_str()))
         return 1;
+    // The start sound comes with the first paint; its library loads meanwhile.
+    AfxPrepareSound();
     // Before Qt starts its threads, one of which may save the profile (which
     // is named after the program) when it hears the display go.
     app->m_pszAppName = title;

@@ -197,12 +197,14 @@ public:
         clip.samples.assign(wave.samples, wave.samples + wave.length);
         clip.program = program ? program : "";  // copied: the sound thread touches nothing of the caller's
         m_next = std::move(clip);
-        if (!m_started)
-        {
-            m_started = true;
-            std::thread([this] { Run(); }).detach();
-        }
+        StartLocked();
         m_wake.notify_one();
+    }
+
+    void Start()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        StartLocked();
     }
 
 private:
@@ -213,6 +215,15 @@ private:
         std::string program;  // the name the sound server shows for us
     };
 
+    void StartLocked()
+    {
+        if (!m_started)
+        {
+            m_started = true;
+            std::thread([this] { Run(); }).detach();
+        }
+    }
+
     bool NewerClipWaiting()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -221,7 +232,9 @@ private:
 
     void Run()
     {
-        bool loaded = false;
+        // At once, whether a clip came or the program only said one will:
+        // the library is ready by the time the first clip is.
+        bool loaded = SoundServerMayAnswer() && m_pulse.Load();
         for (;;)
         {
             Clip clip;
@@ -259,16 +272,15 @@ private:
                                    &error) < 0)
                 break;
         }
-        // Until the server has played it all, or a newer clip arrives.
+        // Until the server has played it all, or a newer clip arrives: asleep
+        // for what is left (a new clip wakes it), not polling.
         while (!cut)
         {
             const pa_usec_t left = m_pulse.latency(stream, &error);
             if (left == static_cast<pa_usec_t>(-1) || left == 0)
                 break;
-            if (NewerClipWaiting())
-                cut = true;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(std::min<pa_usec_t>(left / 1000 + 1, 20)));
+            std::unique_lock<std::mutex> lock(m_mutex);
+            cut = m_wake.wait_for(lock, std::chrono::microseconds(left + 1000), [this] { return m_next.has_value(); });
         }
         if (cut)
             m_pulse.flush(stream, &error);
@@ -294,6 +306,11 @@ bool AfxIsWave(const void* image, std::size_t size)
 {
     WaveImage wave;
     return ParseWave(image, size, wave);
+}
+
+void AfxPrepareSound()
+{
+    TheSoundThread().Start();
 }
 
 bool AfxPlayWave(const void* image, std::size_t size, const char* program)
