@@ -1,6 +1,7 @@
 #include "DesktopSession.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -137,6 +138,34 @@ bool Settled(QWidget* frame, WindowSystem system)
     }
 }
 
+// Ends a wait for the frame to settle as soon as anything that could settle
+// it happens to it, instead of at the next poll.
+class EndWaitOnChange : public QObject
+{
+public:
+    explicit EndWaitOnChange(QEventLoop& loop)
+        : m_loop(loop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type())
+        {
+        case QEvent::Expose:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::WindowStateChange: m_loop.quit(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
 // Runs the event loop, user input held back, until the frame has settled or
 // the time is up.
 bool AwaitSettled(QWidget* frame, WindowSystem system, int limitMs)
@@ -149,6 +178,10 @@ bool AwaitSettled(QWidget* frame, WindowSystem system, int limitMs)
         if (left <= 0)
             return false;
         QEventLoop loop;
+        EndWaitOnChange change(loop);
+        frame->installEventFilter(&change);
+        if (QWindow* window = frame->windowHandle())
+            window->installEventFilter(&change);
         QTimer::singleShot(std::min<qint64>(left, kSettlePollMs), &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
