@@ -8,7 +8,7 @@
 #   bench/startup_profile.sh [BUILD_DIR] [ROUNDS] [OTHER_BUILD_DIR]
 # With OTHER_BUILD_DIR, its pravell4 gets a column too (a build from before a
 # change, say). SOUND=1 runs a sound server, so the start sound really plays;
-# KEEP=DIR keeps the samples there (startup_steps.py --show STEP lists the
+# DESKTOP=openbox runs a window manager; KEEP=DIR keeps the samples there (startup_steps.py --show STEP lists the
 # stacks it put to a step).
 # The profiler's own cost inflates every figure alike; compare columns, and
 # take the start-up's totals from bench/startup_compare.sh.
@@ -21,6 +21,7 @@ source tests/e2e/lib.sh
 command -v perf >/dev/null || fail "perf is not installed (linux-perf)"
 
 start_xvfb 24 "${SIZE:-1280x1024}"
+[[ ${DESKTOP:-none} == openbox ]] && start_openbox
 [[ ${SOUND:-0} == 1 ]] && start_pulse
 
 declare -A commands=(
@@ -48,4 +49,4 @@ columns=()
 for name in "${names[@]}"; do columns+=("$name=$E2E_TMP/$name.txt"); done
 python3 bench/startup_steps.py --runs "$rounds" "${columns[@]}"
 echo
-echo "($rounds rounds, milliseconds of CPU per start, all threads; Xvfb ${SIZE:-1280x1024}, no window manager$([[ ${SOUND:-0} == 1 ]] && echo ", a sound server"))"
+echo "($rounds rounds, milliseconds of CPU per start, all threads; Xvfb ${SIZE:-1280x1024}, $([[ ${DESKTOP:-none} == openbox ]] && echo openbox || echo "no window manager")$([[ ${SOUND:-0} == 1 ]] && echo ", a sound server"))"

@@ -100,7 +100,7 @@ DeviceSurface* CView::Surface() const
     return m_pSurface.get();
 }
 
-void CView::OnWindowResized()
+bool CView::FitSurface()
 {
     // No more than the screens can show at once: a window larger than them
     // (on a compositor that allows it) is drawn from its top left corner,
@@ -109,18 +109,38 @@ void CView::OnWindowResized()
     int width = m_pWidget->width(), height = m_pWidget->height();
     if (const QSize extent = ScreensExtent(); !extent.isEmpty())
         width = std::min(width, extent.width()), height = std::min(height, extent.height());
+    // Until the first paint the surface is a placeholder of one pixel: a
+    // window manager may still be resizing the window (maximizing it), and a
+    // surface made for every size on the way would be made in vain. The
+    // window shows white meanwhile, and whatever is drawn before the first
+    // paint is drawn again by it.
+    const bool placeholder = !m_bPaintedOnce;
+    if (placeholder)
+        width = height = 1;
     // The surface holds the screen's own device pixels, fractional ratios
     // (1.25, 1.5) included, so that it reaches the screen one to one.
     const double ratio = std::max(1.0, m_pWidget->devicePixelRatioF());
     const int seamDepth = AfxActiveSeams().viewSurfaceDepth;
     const int depth = seamDepth ? seamDepth : ScreenDepth(m_pWidget);
-    bool changed = true;
-    if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth)
-        m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio, X11SharedPixelSource(m_pWidget));
+    if (!m_pSurface || m_pSurface->Scale() != ratio || m_pSurface->Colors().Depth() != depth ||
+        m_bPlaceholderSurface != placeholder)
+    {
+        // The placeholder in ordinary memory: sharing one pixel with the X
+        // server would cost a round trip to it.
+        m_pSurface = std::make_unique<DeviceSurface>(width, height, depth, ratio,
+                                                     placeholder ? PixelMemorySource() : X11SharedPixelSource(m_pWidget));
+        m_bPlaceholderSurface = placeholder;
+    }
     else if (m_pSurface->Width() != width || m_pSurface->Height() != height)
         m_pSurface->Resize(width, height);
     else
-        changed = false;
+        return false;
+    return true;
+}
+
+void CView::OnWindowResized()
+{
+    bool changed = FitSurface();
     // The view hears of every new client size, the surface's bound aside,
     // before the paint that follows.
     const CSize client(m_pWidget->width(), m_pWidget->height());
@@ -173,6 +193,12 @@ void CView::RunPendingPaint()
         return;
     if (!m_pSurface)
         OnWindowResized();
+    if (!m_bPaintedOnce)
+    {
+        // The surface at the window's size, made once, now that it is painted.
+        m_bPaintedOnce = true;
+        FitSurface();
+    }
     m_bPaintPending = false;
     m_bPainting = true;
     m_pSurface->Clear(RGB(255, 255, 255));

@@ -117,6 +117,9 @@ public:
 
 private:
     void SchedulePaint();
+    // Makes the surface match the window (a placeholder before the first
+    // paint); true when it was made anew.
+    bool FitSurface();
     void ShowDrawingNow();
     void RunPendingPaint();
 
@@ -127,6 +130,8 @@ private:
     std::vector<OverlayRing> m_overlay;
     std::vector<OverlayLabel> m_overlayLabels;
     bool m_bPaintPending = false;
+    bool m_bPaintedOnce = false;  // the surface is a one-pixel placeholder until the first paint
+    bool m_bPlaceholderSurface = false;
     bool m_bPaintQueued = false;
     bool m_bPainting = false;
     int m_nActionDepth = 0;  // OneShowPerAction scopes open
