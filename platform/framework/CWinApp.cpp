@@ -303,8 +303,6 @@ int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (!DisplayAvailable(program.c_str()))
         return 1;
-    // The start sound comes with the first paint; its library loads meanwhile.
-    AfxPrepareSound();
     // Before Qt starts its threads, one of which may save the profile (which
     // is named after the program) when it hears the display go.
     app->m_pszAppName = title;
@@ -338,6 +336,10 @@ int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
             AfxStartPrintingEarly();
     }
     QApplication qapp(argc, argv);
+    // The start sound comes with the first paint; its library loads
+    // meanwhile. Not before this point: the sound thread reads the
+    // environment, which Qt's start still changes (the startup id).
+    AfxPrepareSound();
     AfxApplyLanguageToQt();
     AfxSetWindowHosts(&hosts);
     QApplication::setStyle(new QuietStyle);
