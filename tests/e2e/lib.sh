@@ -9,6 +9,11 @@ e2e_cleanup() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # libfaketime keeps a shared memory segment and a semaphore per process
+  # (launch_at), and only a program that ends by itself removes them: a
+  # killed one would leave them in /dev/shm for good, which everything that
+  # walks that folder (the sound library, on connecting) then pays for.
+  for pid in "${E2E_PIDS[@]}"; do rm -f "/dev/shm/faketime_shm_$pid" "/dev/shm/sem.faketime_sem_$pid"; done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
