@@ -210,6 +210,15 @@ TEST_P(SurfaceDepth, ClearLeavesNothingOfWhatWasDrawnBefore)
         EXPECT_EQ(dc.GetPixel(5, 5), kWhite);
         dc.Surface()->Clear(kRed);
         EXPECT_EQ(dc.GetPixel(5, 5), dc.GetNearestColor(kRed)) << "another colour is always filled";
+
+        // A box in the clear's colour is not filled over a surface still
+        // all of it; drawn on, it is.
+        dc.Surface()->Clear(kWhite);
+        c.draw(dc);
+        CBrush white(kWhite);
+        dc.SelectObject(&white);
+        dc.Rectangle(0, 0, 40, 40);
+        EXPECT_EQ(dc.GetPixel(5, 5), kWhite) << "a white box";
     }
 }
 

@@ -75,6 +75,11 @@ void DeviceSurface::Clear(COLORREF color)
     MarkDirty(QRect(0, 0, m_width, m_height));
 }
 
+bool DeviceSurface::IsAll(COLORREF color) const
+{
+    return m_cleared && m_clearedTo == ToQRgb(m_colors.Nearest(color));
+}
+
 COLORREF DeviceSurface::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)

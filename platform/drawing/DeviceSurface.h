@@ -49,6 +49,9 @@ public:
     // A new size loses the content, as a resized window does.
     void Resize(int width, int height);
     void Clear(COLORREF color);
+    // Whether every pixel is known to show this colour: cleared to it and
+    // nothing written since. A fill with it may then be left out.
+    bool IsAll(COLORREF color) const;
 
     COLORREF GetPixel(int x, int y) const;
     void SetPixel(int x, int y, COLORREF color);

@@ -165,11 +165,16 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
         return FALSE;
     const COLORREF penColor = m_pPen->Color(), brushColor = m_pBrush->Color();
     const int width = m_pPen->Width();
+    // The board's box is the size of the window and comes right after the
+    // paint's clear, in the same white: filling it again would write every
+    // pixel a second time for nothing.
+    const bool filled = !m_pRecording && m_pSurface->IsAll(brushColor);
     Draw([=](QPainter& painter, const Ink& ink) {
              // The box's right and bottom edges are exclusive: its outline runs
              // through the last pixel inside it.
              const QRect box(QPoint(left, top), QPoint(right - 2, bottom - 2));
-             painter.fillRect(box, ink.Brush(brushColor));
+             if (!filled)
+                 painter.fillRect(box, ink.Brush(brushColor));
              if (width <= 1)
              {
                  painter.setPen(ink.Pen(penColor, width));
