@@ -8,7 +8,9 @@
 #     a bare Qt window and the bare window under a message box with the
 #     welcome text, at 1280x1024 and 3840x2160, without a window manager and
 #     under openbox, without a sound server and with one (the start sound
-#     then really plays);
+#     then really plays; the bare window under the box then also plays the
+#     same sound through the programs' sound thread, a floor that shows what
+#     the sound library costs apart from the rest);
 #   - the peak memory once the print preview is open;
 #   - "pravell4 /p FILE" against "lp" of a page of the same kind plus the
 #     wait until CUPS reports that job completed (needs the cups-pdf queue
@@ -31,11 +33,11 @@ source tests/e2e/lib.sh
 xready="$E2E_TMP/xready"
 cc -O2 -o "$xready" bench/xready.c -lX11 -lXext -lXdamage -lXtst || fail "xready does not build"
 
-names=(bare bare+welcome pravell4 pravell6)
 command_for() {
   case $1 in
   bare) echo "$build/bench/bare_window" ;;
   bare+welcome) echo "$build/bench/bare_window --welcome" ;;
+  bare+welcome+sound) echo "$build/bench/bare_window --welcome --sound" ;;
   *) echo "$build/app/$1" ;;
   esac
 }
@@ -75,8 +77,8 @@ preview_peak_kb() {
   echo "$kb"
 }
 
-echo "| screen | desktop | sound server | program | wall (ms) | CPU (ms) | CPU 2 s later (ms) | peak memory (MiB) | wall / bare+welcome | CPU / bare+welcome | CPU 2 s later / bare+welcome | memory / bare |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| screen | desktop | sound server | program | wall (ms) | CPU (ms) | CPU 2 s later (ms) | peak memory (MiB) | wall / bare+welcome | CPU / bare+welcome | CPU 2 s later / bare+welcome | memory / bare | CPU / bare+welcome+sound | memory / bare+welcome+sound |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 preview_rows=()
 sizes=(${SIZES:-1280x1024 3840x2160})
 desktops=(${DESKTOPS:-none openbox})
@@ -89,10 +91,12 @@ for size in "${sizes[@]}"; do
     start_xvfb 24 "$size"
     [[ $desktop == openbox ]] && start_openbox
     for sound in "${sounds[@]}"; do
-      [[ $sound == on ]] && start_pulse
+      floors=(bare bare+welcome)
+      [[ $sound == on ]] && start_pulse && floors+=(bare+welcome+sound)
+      programs=("${floors[@]}" pravell4 pravell6)
       declare -A wall=() cpu=() later=() peak=()
       for round in $(seq 1 "$rounds"); do
-        for name in "${names[@]}"; do
+        for name in "${programs[@]}"; do
           # shellcheck disable=SC2046
           read -r ready _ _ _ hwm _ ready_cpu _ after_cpu < <(XREADY_AFTER_MS=2000 "$xready" 2000 - -- $(command_for "$name"))
           wall[$name]+="$ready "
@@ -102,13 +106,16 @@ for size in "${sizes[@]}"; do
         done
       done
       base_kb=$(median <<<"${peak[bare]}")
-      for name in "${names[@]}"; do
+      sound_kb=
+      [[ $sound == on ]] && sound_kb=$(median <<<"${peak[bare+welcome+sound]}")
+      for name in "${programs[@]}"; do
         w=$(median <<<"${wall[$name]}") c=$(median <<<"${cpu[$name]}") l=$(median <<<"${later[$name]}")
         k=$(median <<<"${peak[$name]}")
         echo "| $size | $desktop | $sound | $name | $w | $c | $l | $(mib "$k") |" \
           "$(per_round "${wall[$name]}" "${wall[bare+welcome]}") |" \
           "$(per_round "${cpu[$name]}" "${cpu[bare+welcome]}") |" \
-          "$(per_round "${later[$name]}" "${later[bare+welcome]}") | $(ratio "$k" "$base_kb") |"
+          "$(per_round "${later[$name]}" "${later[bare+welcome]}") | $(ratio "$k" "$base_kb") |" \
+          "$(per_round "${cpu[$name]}" "${cpu[bare+welcome+sound]:-}") | ${sound_kb:+$(ratio "$k" "$sound_kb")} |"
       done
       if [[ $sound == on ]]; then
         stop_pulse

@@ -1,5 +1,7 @@
 #include "BenchFloor.h"
 
+#include "SoundOut.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -7,9 +9,11 @@
 #include <QScreen>
 #include <QTimer>
 
-int AfxBenchBareWindowMain(int argc, char** argv, const char* welcome)
+int AfxBenchBareWindowMain(int argc, char** argv, const char* welcome, const void* sound, std::size_t soundSize)
 {
     QApplication app(argc, argv);
+    if (sound)
+        AfxPrepareSound();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare Qt window"));
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
@@ -22,6 +26,8 @@ int AfxBenchBareWindowMain(int argc, char** argv, const char* welcome)
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    if (sound)
+        AfxPlayWave(sound, soundSize, "Bare Qt window");
     if (welcome)
         QTimer::singleShot(0, &window, [&window, welcome] {
             QMessageBox box(&window);
