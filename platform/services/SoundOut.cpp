@@ -3,16 +3,17 @@
 #include <pulse/simple.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -117,12 +118,40 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
+// The first bytes of a small regular file; empty for anything else. Plain
+// reads: a C++ stream here would be the first in the program and set up its
+// locale machinery for a few lines of configuration, at the start.
+std::string SmallFile(const std::string& path)
+{
+    constexpr std::size_t kMostBytes = 64 * 1024;
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return text;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    {
+        char buffer[4096];
+        ssize_t got = 0;
+        while (text.size() < kMostBytes && ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)))
+            if (got > 0)
+                text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
+}
+
 // Whether a client configuration names a server (default-server = ...).
 bool NamesServer(const std::string& path)
 {
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);)
+    const std::string text = SmallFile(path);
+    for (std::size_t start = 0; start < text.size();)
     {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
         const std::size_t key = line.find_first_not_of(" \t");
         if (key == std::string::npos || line.compare(key, 14, "default-server") != 0)
             continue;
@@ -152,8 +181,12 @@ bool SoundServerMayAnswer(bool mayStartOne)
             return true;
     std::string machine;
     for (const char* idFile : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
-        if (std::ifstream id(idFile); id && std::getline(id, machine) && !machine.empty())
+    {
+        machine = SmallFile(idFile);
+        machine.erase(std::min(machine.find('\n'), machine.size()));
+        if (!machine.empty())
             break;
+    }
     std::vector<std::string> sockets = {"/run/pulse/native", "/var/run/pulse/native"};
     if (const std::string runtime = Environment("PULSE_RUNTIME_PATH"); !runtime.empty())
         sockets.push_back(runtime + "/native");
