@@ -1,9 +1,8 @@
 #include "MoFile.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -37,10 +36,16 @@ bool MoFile::Read(const std::string& path)
 {
     texts.clear();
     plural = PluralRule();
-    std::ifstream in(path, std::ios::binary);
+    // C's streams, not C++'s: the first C++ stream of the program sets up
+    // its locale machinery, which nothing else at the start needs.
+    std::FILE* in = std::fopen(path.c_str(), "rbe");
     if (!in)
         return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string data;
+    char buffer[16 * 1024];
+    for (std::size_t got = 0; data.size() <= kMostBytes && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        data.append(buffer, got);
+    std::fclose(in);
     if (data.size() < 28 || data.size() > kMostBytes)
         return false;
     const auto word = [&](std::size_t at, bool swapped) {
