@@ -12,8 +12,13 @@ e2e_cleanup() {
   # libfaketime keeps a shared memory segment and a semaphore per process
   # (launch_at), and only a program that ends by itself removes them: a
   # killed one would leave them in /dev/shm for good, which everything that
-  # walks that folder (the sound library, on connecting) then pays for.
-  for pid in "${E2E_PIDS[@]}"; do rm -f "/dev/shm/faketime_shm_$pid" "/dev/shm/sem.faketime_sem_$pid"; done
+  # walks that folder (the sound library, on connecting) then pays for. They
+  # are named after the process, which may be a child of ours (started as
+  # another user): those of every process that is gone go.
+  local file
+  for file in /dev/shm/faketime_shm_* /dev/shm/sem.faketime_sem_*; do
+    [[ -e $file && ! -e /proc/${file##*_} ]] && rm -f "$file" 2>/dev/null
+  done
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
