@@ -54,7 +54,7 @@ echo "== thread sanitizer build"
 TSAN_DIR=${TSAN_DIR:-build-tsan}
 cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRAVELL_TSAN=ON -DPRAVELL_BUILD_BENCH=OFF \
   -DPRAVELL_WERROR=ON >/dev/null
-cmake --build "$TSAN_DIR" --target core_tests "${OFFSCREEN_SUITES[@]}" plan_game pravell4 pravell6
+cmake --build "$TSAN_DIR" --target core_tests "${OFFSCREEN_SUITES[@]}" plan_game play_clips pravell4 pravell6
 (
   reports=$(mktemp -d)
   trap 'rm -rf "$reports"' EXIT
@@ -68,6 +68,9 @@ cmake --build "$TSAN_DIR" --target core_tests "${OFFSCREEN_SUITES[@]}" plan_game
     "tests/e2e/sound.sh $TSAN_DIR/app/pravell4"
     "tests/e2e/sound_hung.sh $TSAN_DIR/app/pravell4 stopped"
     "tests/e2e/sound_hung.sh $TSAN_DIR/app/pravell6 killed"
+    # A clip cut off by the next one: the user interface wakes the sound
+    # thread out of the sound library's loop.
+    "tests/e2e/sound_clips.sh $TSAN_DIR/tests/play_clips cut"
     # The compositor gone while the program saves a choice: more than one of
     # Qt's threads hears it, and one of them saves.
     "tests/e2e/weston.sh $TSAN_DIR/app/pravell4 $TSAN_DIR/tests/plan_game killed 2"

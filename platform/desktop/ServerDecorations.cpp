@@ -1,12 +1,11 @@
 #include "ServerDecorations.h"
 
-#include <wayland-client.h>
+#include "LoadedLibrary.h"
 
-#include <dlfcn.h>
+#include <wayland-client.h>
 
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 namespace {
 
@@ -36,18 +35,11 @@ struct WaylandClient
 
     bool Load()
     {
-        // Never closed: the library stays for the whole run, Qt's anyway.
-        void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return false;
-        const auto find = [library](auto& symbol, const char* name) {
-            symbol = reinterpret_cast<std::remove_reference_t<decltype(symbol)>>(dlsym(library, name));
-            return symbol != nullptr;
-        };
-        return find(connect, "wl_display_connect") && find(roundtrip, "wl_display_roundtrip") &&
-               find(disconnect, "wl_display_disconnect") && find(marshal, "wl_proxy_marshal_flags") &&
-               find(version, "wl_proxy_get_version") && find(addListener, "wl_proxy_add_listener") &&
-               find(destroy, "wl_proxy_destroy") && find(registryInterface, "wl_registry_interface");
+        const LoadedLibrary library("libwayland-client.so.0");
+        return library.Find(connect, "wl_display_connect") && library.Find(roundtrip, "wl_display_roundtrip") &&
+               library.Find(disconnect, "wl_display_disconnect") && library.Find(marshal, "wl_proxy_marshal_flags") &&
+               library.Find(version, "wl_proxy_get_version") && library.Find(addListener, "wl_proxy_add_listener") &&
+               library.Find(destroy, "wl_proxy_destroy") && library.Find(registryInterface, "wl_registry_interface");
     }
 };
 

@@ -1,15 +1,16 @@
 #include "SoundOut.h"
 
-#include <pulse/simple.h>
+#include "LoadedLibrary.h"
 
-#include <dlfcn.h>
+#include <pulse/pulseaudio.h>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -80,29 +80,48 @@ bool ParseWave(const void* image, std::size_t size, WaveImage& wave)
 
 // The sound library, loaded by the sound thread when the first clip comes: a
 // program that never plays a sound never loads it, and the start sound's
-// loading costs the window nothing. Absent, the program is silent.
-struct PulseSimple
+// loading costs the window nothing. Absent, the program is silent. Its own
+// main loop runs on the sound thread: no thread of the library's, and the
+// stream asks the server nothing it does not need (no timing updates while
+// it plays).
+struct Pulse
 {
-    decltype(&pa_simple_new) create = nullptr;
-    decltype(&pa_simple_write) write = nullptr;
-    decltype(&pa_simple_get_latency) latency = nullptr;
-    decltype(&pa_simple_flush) flush = nullptr;
-    decltype(&pa_simple_free) destroy = nullptr;
-    decltype(&pa_usec_to_bytes) bytesFor = nullptr;
+    decltype(&pa_mainloop_new) newLoop = nullptr;
+    decltype(&pa_mainloop_get_api) loopApi = nullptr;
+    decltype(&pa_mainloop_iterate) iterate = nullptr;
+    decltype(&pa_mainloop_wakeup) wakeUp = nullptr;
+    decltype(&pa_context_new) newContext = nullptr;
+    decltype(&pa_context_connect) connect = nullptr;
+    decltype(&pa_context_get_state) contextState = nullptr;
+    decltype(&pa_context_is_pending) contextPending = nullptr;
+    decltype(&pa_context_unref) releaseContext = nullptr;
+    decltype(&pa_stream_new) newStream = nullptr;
+    decltype(&pa_stream_connect_playback) connectPlayback = nullptr;
+    decltype(&pa_stream_get_state) streamState = nullptr;
+    decltype(&pa_stream_writable_size) writable = nullptr;
+    decltype(&pa_stream_write) write = nullptr;
+    decltype(&pa_stream_drain) drain = nullptr;
+    decltype(&pa_stream_disconnect) disconnectStream = nullptr;
+    decltype(&pa_stream_unref) releaseStream = nullptr;
+    decltype(&pa_operation_get_state) operationState = nullptr;
+    decltype(&pa_operation_unref) releaseOperation = nullptr;
 
     bool Load()
     {
-        // Never closed: the thread and what it uses stay for the whole run.
-        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return false;
-        const auto find = [library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-            return function != nullptr;
-        };
-        return find(create, "pa_simple_new") && find(write, "pa_simple_write") &&
-               find(latency, "pa_simple_get_latency") && find(flush, "pa_simple_flush") &&
-               find(destroy, "pa_simple_free") && find(bytesFor, "pa_usec_to_bytes");
+        const LoadedLibrary library("libpulse.so.0");
+        return library.Find(newLoop, "pa_mainloop_new") && library.Find(loopApi, "pa_mainloop_get_api") &&
+               library.Find(iterate, "pa_mainloop_iterate") && library.Find(wakeUp, "pa_mainloop_wakeup") &&
+               library.Find(newContext, "pa_context_new") && library.Find(connect, "pa_context_connect") &&
+               library.Find(contextState, "pa_context_get_state") &&
+               library.Find(contextPending, "pa_context_is_pending") &&
+               library.Find(releaseContext, "pa_context_unref") && library.Find(newStream, "pa_stream_new") &&
+               library.Find(connectPlayback, "pa_stream_connect_playback") &&
+               library.Find(streamState, "pa_stream_get_state") && library.Find(writable, "pa_stream_writable_size") &&
+               library.Find(write, "pa_stream_write") && library.Find(drain, "pa_stream_drain") &&
+               library.Find(disconnectStream, "pa_stream_disconnect") &&
+               library.Find(releaseStream, "pa_stream_unref") &&
+               library.Find(operationState, "pa_operation_get_state") &&
+               library.Find(releaseOperation, "pa_operation_unref");
     }
 };
 
@@ -232,6 +251,9 @@ public:
         m_next = std::move(clip);
         StartLocked();
         m_wake.notify_one();
+        // A clip playing, or a server being waited for, gives way at once.
+        if (pa_mainloop* loop = m_loop.load(std::memory_order_acquire))
+            m_pulse.wakeUp(loop);
     }
 
     void Start()
@@ -263,11 +285,20 @@ private:
         return m_next.has_value();
     }
 
+    bool Load()
+    {
+        if (!m_pulse.Load())
+            return false;
+        pa_mainloop* loop = m_pulse.newLoop();
+        m_loop.store(loop, std::memory_order_release);  // after the library's functions: Post reads them through it
+        return loop != nullptr;
+    }
+
     void Run()
     {
         // At once, whether a clip came or the program only said one will:
         // the library is ready by the time the first clip is.
-        bool loaded = SoundServerMayAnswer() && m_pulse.Load();
+        bool loaded = SoundServerMayAnswer() && Load();
         for (;;)
         {
             Clip clip;
@@ -281,46 +312,111 @@ private:
             // few milliseconds of the start). One may come later; the next
             // clip looks again.
             if (!loaded && SoundServerMayAnswer())
-                loaded = m_pulse.Load();
+                loaded = Load();
             if (loaded)
                 Play(clip);
         }
     }
 
-    // One clip on a stream of its own; a newer clip cuts it off.
-    void Play(const Clip& clip)
+    // One turn of the library's loop: waits for the server or a new clip.
+    bool Turn() { return m_pulse.iterate(m_loop.load(std::memory_order_relaxed), 1, nullptr) >= 0; }
+
+    // The connection to the server, made with the first clip and kept for
+    // the next; made again after the server went away. False while a newer
+    // clip waits (it goes on waiting for the same connection) or where no
+    // server answers.
+    bool Connected(const std::string& program)
     {
-        int error = 0;
-        pa_simple* stream = m_pulse.create(nullptr, clip.program.c_str(), PA_STREAM_PLAYBACK, nullptr, "sound",
-                                           &clip.format, nullptr, nullptr, &error);
-        if (!stream)
-            return;  // no server, or none that answers: silence
-        const std::size_t chunk = m_pulse.bytesFor(50 * 1000, &clip.format);
-        bool cut = false;
-        for (std::size_t at = 0; at < clip.samples.size() && !cut; at += chunk)
+        if (m_context && !PA_CONTEXT_IS_GOOD(m_pulse.contextState(m_context)))
         {
-            if (NewerClipWaiting())
-                cut = true;
-            else if (m_pulse.write(stream, clip.samples.data() + at, std::min(chunk, clip.samples.size() - at),
-                                   &error) < 0)
-                break;
+            m_pulse.releaseContext(m_context);
+            m_context = nullptr;
         }
-        // Until the server has played it all, or a newer clip arrives: asleep
-        // for what is left (a new clip wakes it), not polling.
-        while (!cut)
+        if (!m_context)
         {
-            const pa_usec_t left = m_pulse.latency(stream, &error);
-            if (left == static_cast<pa_usec_t>(-1) || left == 0)
-                break;
-            std::unique_lock<std::mutex> lock(m_mutex);
-            cut = m_wake.wait_for(lock, std::chrono::microseconds(left + 1000), [this] { return m_next.has_value(); });
+            pa_mainloop* loop = m_loop.load(std::memory_order_relaxed);
+            m_context = m_pulse.newContext(m_pulse.loopApi(loop), program.c_str());
+            if (!m_context)
+                return false;
+            if (m_pulse.connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0)
+            {
+                m_pulse.releaseContext(m_context);
+                m_context = nullptr;
+                return false;
+            }
         }
-        if (cut)
-            m_pulse.flush(stream, &error);
-        m_pulse.destroy(stream);
+        for (;;)
+        {
+            const pa_context_state_t state = m_pulse.contextState(m_context);
+            if (state == PA_CONTEXT_READY)
+                return true;
+            if (!PA_CONTEXT_IS_GOOD(state) || NewerClipWaiting() || !Turn())
+                return false;
+        }
     }
 
-    PulseSimple m_pulse;  // the sound thread's alone
+    // One clip on a stream of its own, until the server has played it all or
+    // a newer clip cuts it off.
+    void Play(const Clip& clip)
+    {
+        if (!Connected(clip.program))
+            return;
+        pa_stream* stream = m_pulse.newStream(m_context, "sound", &clip.format, nullptr);
+        if (!stream)
+            return;
+        pa_operation* drained = nullptr;
+        if (m_pulse.connectPlayback(stream, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr) == 0)
+        {
+            std::size_t at = 0;
+            while (!NewerClipWaiting())
+            {
+                const pa_stream_state_t state = m_pulse.streamState(stream);
+                if (!PA_STREAM_IS_GOOD(state))
+                    break;
+                if (state == PA_STREAM_READY && at < clip.samples.size())
+                {
+                    // As much as the server's buffer takes; the rest as it asks.
+                    const std::size_t room = m_pulse.writable(stream);
+                    if (room == static_cast<std::size_t>(-1))
+                        break;
+                    const std::size_t take = std::min(room, clip.samples.size() - at);
+                    if (take > 0)
+                    {
+                        if (m_pulse.write(stream, clip.samples.data() + at, take, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+                            break;
+                        at += take;
+                        continue;
+                    }
+                }
+                else if (state == PA_STREAM_READY && !drained)
+                {
+                    // All handed over: the drain also starts a clip shorter
+                    // than what the server waits for before it plays.
+                    if (!(drained = m_pulse.drain(stream, nullptr, nullptr)))
+                        break;
+                    continue;
+                }
+                else if (drained && m_pulse.operationState(drained) != PA_OPERATION_RUNNING)
+                    break;
+                if (!Turn())
+                    break;
+            }
+        }
+        if (drained)
+            m_pulse.releaseOperation(drained);
+        // A clip cut off goes with its stream: the server drops what it still
+        // holds of it. The request is sent before the thread sleeps again.
+        m_pulse.disconnectStream(stream);
+        m_pulse.releaseStream(stream);
+        while (PA_CONTEXT_IS_GOOD(m_pulse.contextState(m_context)) && m_pulse.contextPending(m_context) > 0 &&
+               !NewerClipWaiting() && Turn())
+        {
+        }
+    }
+
+    Pulse m_pulse;  // filled by the sound thread before m_loop is set
+    std::atomic<pa_mainloop*> m_loop{nullptr};
+    pa_context* m_context = nullptr;  // the sound thread's alone
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<Clip> m_next;
