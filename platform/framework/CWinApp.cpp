@@ -328,18 +328,23 @@ int AfxWinMain(int argc, char** argv, const AfxWindowHosts& hosts)
     // their siblings need none (Qt would give one to every button and bar,
     // and have the parents' buffer hold what those windows cover).
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    bool printsOnly = false;
     {
         // A program started to print asks CUPS while Qt starts.
         CCommandLineInfo early;
         early.ParseArguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
-        if (early.m_nShellCommand == CCommandLineInfo::FilePrint || early.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        printsOnly = early.m_nShellCommand == CCommandLineInfo::FilePrint ||
+                     early.m_nShellCommand == CCommandLineInfo::FilePrintTo;
+        if (printsOnly)
             AfxStartPrintingEarly();
     }
     QApplication qapp(argc, argv);
-    // The start sound comes with the first paint; its library loads
-    // meanwhile. Not before this point: the sound thread reads the
-    // environment, which Qt's start still changes (the startup id).
-    AfxPrepareSound();
+    // The start sound comes with the first paint; its library loads and
+    // connects meanwhile (not for a program that only prints: it shows no
+    // window and plays nothing). Not before this point: the sound thread
+    // reads the environment, which Qt's start still changes (the startup id).
+    if (!printsOnly)
+        AfxPrepareSound(AfxGetAppName());
     AfxApplyLanguageToQt();
     AfxSetWindowHosts(&hosts);
     QApplication::setStyle(new QuietStyle);

@@ -256,9 +256,11 @@ public:
             m_pulse.wakeUp(loop);
     }
 
-    void Start()
+    void Start(const char* program)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (program)
+            m_early = program;
         StartLocked();
     }
 
@@ -297,8 +299,15 @@ private:
     void Run()
     {
         // At once, whether a clip came or the program only said one will:
-        // the library is ready by the time the first clip is.
+        // the library is ready, and connected, by the time the first clip is.
         bool loaded = SoundServerMayAnswer() && Load();
+        std::string early;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            early = m_early;
+        }
+        if (loaded && !early.empty())
+            Connected(early);
         for (;;)
         {
             Clip clip;
@@ -420,6 +429,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::optional<Clip> m_next;
+    std::string m_early;  // the name to connect with before the first clip
     bool m_started = false;
 };
 
@@ -437,9 +447,9 @@ bool AfxIsWave(const void* image, std::size_t size)
     return ParseWave(image, size, wave);
 }
 
-void AfxPrepareSound()
+void AfxPrepareSound(const char* program)
 {
-    TheSoundThread().Start();
+    TheSoundThread().Start(program);
 }
 
 bool AfxPlayWave(const void* image, std::size_t size, const char* program)

@@ -15,10 +15,11 @@ bool AfxIsWave(const void* image, std::size_t size);
 // error.
 bool AfxPlayWave(const void* image, std::size_t size, const char* program);
 
-// Loads the sound library on the sound thread now, for a program that plays a
-// sound as its window first shows: the clip then plays as soon as it comes,
-// its loading done meanwhile beside the window's own start.
-void AfxPrepareSound();
+// Loads the sound library on the sound thread now, and connects to the sound
+// server under the name `program`, for a program that plays a sound as its
+// window first shows: the clip then plays as soon as it comes, the loading
+// and the connecting done meanwhile beside the window's own start.
+void AfxPrepareSound(const char* program);
 
 // Whether a sound server may answer: one is named (the environment, a client
 // configuration), a socket of one exists, or, failing those, the library may

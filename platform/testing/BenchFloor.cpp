@@ -13,7 +13,7 @@ int AfxBenchBareWindowMain(int argc, char** argv, const char* welcome, const voi
 {
     QApplication app(argc, argv);
     if (sound)
-        AfxPrepareSound();
+        AfxPrepareSound("Bare Qt window");
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare Qt window"));
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"), &app, &QApplication::quit);
