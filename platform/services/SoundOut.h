@@ -3,7 +3,9 @@
 #include <cstddef>
 
 // Sound from a thread of our own, on the PulseAudio server (PipeWire's stands
-// in for it as well), whose library is loaded when the first clip comes.
+// in for it as well), whose library is loaded when the program says a clip
+// will come (AfxPrepareSound) or when the first one does; the thread runs the
+// library's loop itself and keeps one connection for all clips.
 
 // Whether the image is a RIFF WAVE image (PCM, 8 or 16 bits) that can be played.
 bool AfxIsWave(const void* image, std::size_t size);
