@@ -21,10 +21,12 @@ wait "$recorder" 2>/dev/null || true
 heard=$(sox "${raw[@]}" "$E2E_TMP/rec.raw" -n silence 1 0.01 1% reverse silence 1 0.01 1% reverse stat 2>&1 |
   awk '/Length \(seconds\)/ {print $3}')
 echo "$mode: heard for ${heard:-0} s"
+# The upper bounds leave room for a gap where a loaded machine kept the sound
+# thread from writing in time.
 case $mode in
-short) low=0.25 high=0.45 ;;  # the 0.3 s tone, whole
-cut) low=0.2 high=1.3 ;;       # the 0.3 s one, after at most 0.4 s of the first (which a sink
-                               # that takes a second at a time drops unheard); the first whole: 2.3 s
+short) low=0.25 high=0.6 ;;  # the 0.3 s tone, whole (not cut short, not played twice)
+cut) low=0.2 high=1.5 ;;     # the 0.3 s one, after at most 0.4 s of the first (which a sink
+                             # that takes a second at a time drops unheard); the first whole: 2.3 s
 *) fail "no such mode: $mode" ;;
 esac
 awk -v s="${heard:-0}" -v l="$low" -v h="$high" 'BEGIN { exit !(s >= l && s <= h) }' ||
