@@ -13,8 +13,6 @@ class LoadedLibrary
 public:
     explicit LoadedLibrary(const char* soname) : m_handle(dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {}
 
-    explicit operator bool() const { return m_handle != nullptr; }
-
     // Points `symbol` (a function pointer, or a pointer to data) at the
     // library's symbol of that name; false where it has none.
     template <typename Pointer>
