@@ -188,6 +188,19 @@ bool AwaitSettled(QWidget* frame, WindowSystem system, int limitMs)
     return true;
 }
 
+// Shown and as maximized as it gets: filling the work area a window manager
+// publishes, or the screen where nobody maximizes and the frame took it
+// itself. Asks nothing of the X server.
+bool AlreadyMaximized(QWidget* frame, const QScreen* screen)
+{
+    const QWindow* window = frame->windowHandle();
+    if (!frame->isVisible() || !frame->isMaximized() || !window || !window->isExposed())
+        return false;
+    if (OnWayland())
+        return (window->windowStates() & Qt::WindowMaximized) != 0;
+    return !screen || frame->frameGeometry() == screen->availableGeometry() || frame->geometry() == screen->geometry();
+}
+
 }  // namespace
 
 WindowSystem CurrentWindowSystem()
@@ -220,6 +233,11 @@ void ApplyFrameDecorations(QWidget* frame, DWORD style)
 void ShowMaximizedAndSettle(QWidget* frame)
 {
     QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+    // A second request for what the frame already is (it was activated when
+    // it was shown): asking again would only cost round trips to the X
+    // server, each waiting behind the first paint's pixels.
+    if (AlreadyMaximized(frame, screen))
+        return;
     const WindowSystem system = CurrentWindowSystem();
     switch (system)
     {
