@@ -129,12 +129,28 @@ X11Presenter::X11Presenter(QWidget* widget, void* connection, std::uint8_t depth
 
 X11Presenter::~X11Presenter()
 {
+    // A window given back to Qt's painting is cleared by nobody again.
+    if (m_serverClearsWhite)
+        LetServerClearWhite(false);
     xcb_connection_t* c = Connection(m_connection);
     if (m_gc && !xcb_connection_has_error(c))
     {
         xcb_free_gc(c, m_gc);
         xcb_flush(c);
     }
+}
+
+void X11Presenter::LetServerClearWhite(bool white)
+{
+    xcb_connection_t* c = Connection(m_connection);
+    const auto window = static_cast<xcb_window_t>(m_widget->internalWinId());
+    if (!window || xcb_connection_has_error(c))
+        return;
+    // The pixel is white in the visual For() found on the screen, which Qt
+    // gives a plain widget's window.
+    const std::uint32_t value = white ? kWhite : std::uint32_t(XCB_BACK_PIXMAP_NONE);
+    xcb_change_window_attributes(c, window, white ? XCB_CW_BACK_PIXEL : XCB_CW_BACK_PIXMAP, &value);
+    m_serverClearsWhite = white;
 }
 
 bool X11Presenter::Ready()

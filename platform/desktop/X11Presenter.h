@@ -52,6 +52,16 @@ public:
     // it is shown, never held whole.
     bool Paint(const QRect& area, const OverlayPainter& paint);
 
+    // While true, the X server clears the window to white itself, as it maps
+    // and wherever it is exposed: for the time before the view's first
+    // paint, when there is nothing of ours to show, and a fill of our own
+    // would be one more change of the screen for a compositor (and anyone
+    // grabbing the screen) to take in before the board's. Afterwards the
+    // server clears nothing, Qt's way, so an exposed board is not flashed
+    // white before it is shown again. Set it before the window maps.
+    void LetServerClearWhite(bool white);
+    bool ServerClearsWhite() const { return m_serverClearsWhite; }
+
 private:
     X11Presenter(QWidget* widget, void* connection, std::uint8_t depth);
     bool Ready();
@@ -65,6 +75,7 @@ private:
     std::uint8_t m_depth;
     std::uint32_t m_gc = 0;
     std::uint32_t m_gcWindow = 0;
+    bool m_serverClearsWhite = false;
     std::size_t m_maxRequestBytes;
     std::size_t m_maxBandBytes;
     std::vector<std::uint32_t> m_band;

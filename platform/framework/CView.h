@@ -47,6 +47,8 @@ public:
     void UpdateWindow() override;
 
     DeviceSurface* Surface() const override;
+    // Nothing drawn yet: the surface is still the placeholder.
+    bool HasPainted() const { return m_bPaintedOnce; }
     void ShowDrawing() override;
 
     // Rings drawn over the window and never into its surface, so that what a

@@ -70,6 +70,9 @@ bool ViewWidget::event(QEvent* event)
     // made again in the new screen's pixels (and its depth), then repainted.
     if (event->type() == QEvent::ScreenChangeInternal)
         m_pView->OnWindowResized();
+    // The window exists now, and is not yet mapped.
+    if (event->type() == QEvent::WinIdChange && m_presenter && !m_pView->HasPainted())
+        m_presenter->LetServerClearWhite(true);
     switch (event->type())
     {
     case QEvent::MouseButtonPress:
@@ -91,10 +94,17 @@ void ViewWidget::paintEvent(QPaintEvent* event)
     DeviceSurface* surface = m_pView->Surface();
     if (m_presenter)
     {
+        // The server has cleared it white already, and nothing is drawn yet.
+        if (m_presenter->ServerClearsWhite() && !m_pView->HasPainted())
+            return;
         const bool overlaid = !m_pView->Overlay().empty() || !m_pView->OverlayLabels().empty();
         const auto overlay = [this](QPainter& painter) { PaintOverlay(painter); };
         if (m_presenter->Show(surface, event->rect(), overlaid ? X11Presenter::OverlayPainter(overlay) : nullptr))
+        {
+            if (m_presenter->ServerClearsWhite() && m_pView->HasPainted())
+                m_presenter->LetServerClearWhite(false);
             return;
+        }
         // The window is not what the screen promised: Qt paints it after all.
         X11Presenter::Detach(m_presenter, this);
         return;
