@@ -199,6 +199,49 @@ TEST(X11Presenter, WindowHoldsTheSurfaceWithTheOverlayOnTopAndWhiteBeyond)
     }
 }
 
+// The server's own clearing, before the view's first paint: white as the
+// window maps with nothing of ours shown, and after it nothing, so that what
+// the server clears (an expose) keeps the board until it is shown again.
+TEST(X11Presenter, ServerClearsWhiteOnlyUntilTheFirstPaint)
+{
+    Window window;
+    auto presenter = X11Presenter::Attach(&window);
+    if (!presenter)
+        return;  // a 16-bit screen: the first test holds that there is none
+    window.winId();  // the window made, not yet mapped
+    presenter->LetServerClearWhite(true);
+    EXPECT_TRUE(presenter->ServerClearsWhite());
+    ShowAndWait(window);
+    const qreal ratio = window.devicePixelRatioF();
+    QImage white(window.size() * ratio, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    {
+        SCOPED_TRACE("mapped, nothing shown");
+        ExpectWindowShows(window, white);
+    }
+
+    DeviceSurface surface(window.width(), window.height(), 32, ratio, {});
+    FillPattern(surface);
+    const auto clearWhole = [&window] {
+        xcb_clear_area(Connection(), 0, static_cast<xcb_window_t>(window.winId()), 0, 0, 0, 0);
+        // A round trip: the clearing is done once the answer is here.
+        std::free(xcb_get_input_focus_reply(Connection(), xcb_get_input_focus(Connection()), nullptr));
+    };
+    ASSERT_TRUE(presenter->Show(&surface, window.rect(), nullptr));
+    clearWhole();
+    {
+        SCOPED_TRACE("cleared while the server still clears white");
+        ExpectWindowShows(window, white);
+    }
+
+    presenter->LetServerClearWhite(false);
+    EXPECT_FALSE(presenter->ServerClearsWhite());
+    ASSERT_TRUE(presenter->Show(&surface, window.rect(), nullptr));
+    clearWhole();
+    SCOPED_TRACE("cleared after the first paint");
+    ExpectWindowShows(window, surface.Image());
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
