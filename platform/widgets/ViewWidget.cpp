@@ -75,6 +75,14 @@ bool ViewWidget::event(QEvent* event)
         m_presenter->LetServerClearWhite(true);
     switch (event->type())
     {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // Qt repaints a widget whole when its window gains or loses the
+        // keyboard, wherever the palette's active and inactive colours
+        // differ: the whole board sent to the screen again as the welcome
+        // box takes the keyboard. The board looks the same either way.
+        UpdateHighlight();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -301,10 +309,19 @@ void ViewWidget::focusInEvent(QFocusEvent*)
     // The keyboard's part of the board is focused only while the window has
     // the keyboard; listeners hear where it is again.
     m_pView->NotifyAccessible(AccEvent::Focus, 0);
-    update();
+    UpdateHighlight();
 }
 
 void ViewWidget::focusOutEvent(QFocusEvent*)
 {
-    update();
+    UpdateHighlight();
+}
+
+void ViewWidget::UpdateHighlight()
+{
+    // Only a picked-up letter's ring is drawn in the desktop's highlight,
+    // whose colour may differ while the window does not have the keyboard.
+    const auto& rings = m_pView->Overlay();
+    if (std::any_of(rings.begin(), rings.end(), [](const CView::OverlayRing& ring) { return ring.strong; }))
+        update();
 }

@@ -49,6 +49,8 @@ private:
     bool IsSecondClick(const QMouseEvent* event);
     void Press(QMouseEvent* event);
     void PaintOverlay(QPainter& painter);
+    // Repaints what changes with the window's keyboard focus: the highlight.
+    void UpdateHighlight();
     void SendKey(QKeyEvent* event, bool down);
 
     CView* m_pView;
