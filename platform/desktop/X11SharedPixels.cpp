@@ -22,9 +22,10 @@ namespace {
 class X11SharedPixels final : public PixelMemory
 {
 public:
-    X11SharedPixels(xcb_connection_t* connection, xcb_shm_seg_t segment, std::uint8_t* bits)
+    X11SharedPixels(xcb_connection_t* connection, xcb_shm_seg_t segment, xcb_void_cookie_t attach, std::uint8_t* bits)
         : m_connection(connection)
         , m_segment(segment)
+        , m_attach(attach)
         , m_bits(bits)
     {
     }
@@ -34,7 +35,7 @@ public:
         // The server lets go when it comes to this request, after every
         // image it was asked to read from here before; our own mapping can
         // go at once, the segment lives on until the server's goes.
-        if (!xcb_connection_has_error(m_connection))
+        if (Attached())
         {
             xcb_shm_detach(m_connection, m_segment);
             xcb_flush(m_connection);
@@ -44,12 +45,35 @@ public:
 
     std::uint8_t* Bits() const override { return m_bits; }
     xcb_connection_t* Connection() const { return m_connection; }
-    xcb_shm_seg_t Segment() const { return m_segment; }
+    // 0 where the server refused the memory: what is shown from it then goes
+    // through the connection like any other.
+    xcb_shm_seg_t Segment() const { return Attached() ? m_segment : 0; }
 
 private:
+    // The server's answer to the attach is taken when it is first needed,
+    // by the first show: by then the server has answered (the surface was
+    // cleared and drawn meanwhile), where waiting for it at once cost a
+    // round trip behind whatever else the server had to do. Checked, so
+    // that a refusal comes back here and never reaches Qt's error handler
+    // (which would print it).
+    bool Attached() const
+    {
+        if (!m_checked)
+        {
+            m_checked = true;
+            xcb_generic_error_t* error = xcb_request_check(m_connection, m_attach);
+            m_attached = !error;
+            std::free(error);
+        }
+        return m_attached && !xcb_connection_has_error(m_connection);
+    }
+
     xcb_connection_t* m_connection;
     xcb_shm_seg_t m_segment;
+    xcb_void_cookie_t m_attach;
     std::uint8_t* m_bits;
+    mutable bool m_checked = false;
+    mutable bool m_attached = false;
 };
 
 std::unique_ptr<PixelMemory> Attach(xcb_connection_t* c, std::size_t bytes)
@@ -68,24 +92,18 @@ std::unique_ptr<PixelMemory> Attach(xcb_connection_t* c, std::size_t bytes)
         shmctl(id, IPC_RMID, nullptr);
         return nullptr;
     }
+    const xcb_shm_seg_t segment = xcb_generate_id(c);
+    const xcb_void_cookie_t attach = xcb_shm_attach_checked(c, segment, std::uint32_t(id), 0);
+    xcb_flush(c);
+    // Marked for removal at once: the segment goes when the last one lets
+    // go, so nothing is left behind however the program ends. Linux lets
+    // the server attach a segment so marked while we still hold it.
+    shmctl(id, IPC_RMID, nullptr);
     // Every page is written at once (the surface is cleared to white):
     // asking for them all in one call costs about half what a fault for
     // each does. A kernel before 5.14 says no, and they come by faults.
     madvise(bits, bytes, MADV_POPULATE_WRITE);
-    const xcb_shm_seg_t segment = xcb_generate_id(c);
-    // Checked, so that a refusal comes back here and never reaches Qt's
-    // error handler (which would print it).
-    xcb_generic_error_t* error = xcb_request_check(c, xcb_shm_attach_checked(c, segment, std::uint32_t(id), 0));
-    // Once the server has it (or has refused it), the segment goes when the
-    // last one lets go: nothing is left behind however the program ends.
-    shmctl(id, IPC_RMID, nullptr);
-    if (error)
-    {
-        std::free(error);
-        shmdt(bits);
-        return nullptr;
-    }
-    return std::make_unique<X11SharedPixels>(c, segment, static_cast<std::uint8_t*>(bits));
+    return std::make_unique<X11SharedPixels>(c, segment, attach, static_cast<std::uint8_t*>(bits));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ class QWidget;
 // pixel through the connection: at 1280x1024 a first paint no longer copies
 // 5 MB through the socket, at 3840x2160 33 MB.
 //
-// None (an empty source) where the widget is not on X11, the server has no
-// MIT-SHM, or it cannot attach our memory (a server on another machine); each
-// allocation that fails falls back to ordinary memory on its own.
+// None (an empty source) where the widget is not on X11 or the server has no
+// MIT-SHM. Memory the server turns out not to attach (a server on another
+// machine) is shown through the connection, as ordinary memory is.
 PixelMemorySource X11SharedPixelSource(QWidget* widget);
 
 // The segment the server knows the memory by, when it is shared memory
