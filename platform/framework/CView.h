@@ -47,7 +47,7 @@ public:
     void UpdateWindow() override;
 
     DeviceSurface* Surface() const override;
-    // Nothing drawn yet: the surface is still the placeholder.
+    // Drawn at least once; false while the surface is still the placeholder.
     bool HasPainted() const { return m_bPaintedOnce; }
     void ShowDrawing() override;
 

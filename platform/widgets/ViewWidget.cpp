@@ -109,7 +109,8 @@ void ViewWidget::paintEvent(QPaintEvent* event)
         const auto overlay = [this](QPainter& painter) { PaintOverlay(painter); };
         if (m_presenter->Show(surface, event->rect(), overlaid ? X11Presenter::OverlayPainter(overlay) : nullptr))
         {
-            if (m_presenter->ServerClearsWhite() && m_pView->HasPainted())
+            // The first paint's pixels are up: from now on the server clears nothing.
+            if (m_presenter->ServerClearsWhite())
                 m_presenter->LetServerClearWhite(false);
             return;
         }
